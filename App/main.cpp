@@ -1,0 +1,28 @@
+// gulpora: the game, headless. Boots the app and plays it frame by frame.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "Platform/Engine/Engine.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"gulpora - the headless game"};
+  int frames = 600;
+  std::uint64_t seed = 0;
+  std::string dataDir;
+  cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", seed, "Seed of the random generator");
+  cli.add_option("--data-dir", dataDir, "Persistent data folder");
+  CLI11_PARSE(cli, argc, argv);
+
+  Engine::Log::SetConsoleOutput(true);
+  Engine::RuntimeOptions options;
+  options.seed = seed;
+  Engine::Runtime runtime(options);
+  Engine::Log::Info("gulpora: running " + std::to_string(frames) + " frames");
+  for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0f / 60.0f);
+  Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
+                    std::to_string(Engine::Time::time()) + " s of game time");
+  return 0;
+}

@@ -1,0 +1,23 @@
+// The engine kernel in one include.
+#pragma once
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Geometry.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/MainThread.h"
+#include "Platform/Engine/Mathf.h"
+#include "Platform/Engine/Matrix4x4.h"
+#include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/Random.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/Templates.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/TypeName.h"
+#include "Platform/Engine/Vector.h"
