@@ -1,6 +1,7 @@
 # gulpora_layer(<name> SOURCES <dir>... [EXCLUDE <dir>...] [TESTS <dir>...] [DEPS <target>...])
 # Builds the static library <name> from every .cpp under the source folders and, when test
-# folders hold sources, one GoogleTest executable <name>_tests over them.
+# folders hold sources, one GoogleTest executable <name>_tests over them. An excluded folder is
+# left out of the sources, and its mirror under tests/ out of the tests.
 function(gulpora_layer name)
   cmake_parse_arguments(L "" "" "SOURCES;EXCLUDE;TESTS;DEPS" ${ARGN})
   set(sources)
@@ -23,6 +24,9 @@ function(gulpora_layer name)
   foreach(dir IN LISTS L_TESTS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND tests ${found})
+  endforeach()
+  foreach(dir IN LISTS L_EXCLUDE)
+    list(FILTER tests EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${dir}/")
   endforeach()
   if(tests)
     add_executable(${name}_tests ${tests})
