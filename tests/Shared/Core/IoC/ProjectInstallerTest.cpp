@@ -116,3 +116,23 @@ TEST_F(ProjectInstallerTest, InjectionWithoutAContainerIsSilentAndResolveIsEmpty
 }
 
 }  // namespace
+
+#include "Shared/Core/IoC/IoCBehaviour.h"
+
+namespace {
+
+struct Wired : IoCBehaviour {
+  Eager* eager = nullptr;
+  void Inject(Resolver& r) override { eager = r.Resolve<Eager>(); }
+};
+
+TEST_F(ProjectInstallerTest, SceneBehavioursAreInjectedWhenTheyWake) {
+  BindingTable table;
+  table.Row<Eager>(1, {ServiceAttribute()});
+  installer.InstallBindings(container, table);
+  container.FinishInstall();
+  auto* w = Engine::SceneObject::Create("wired")->AddComponent<Wired>();
+  EXPECT_EQ(w->eager, container.Resolve<Eager>());
+}
+
+}  // namespace
