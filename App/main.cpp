@@ -4,25 +4,33 @@
 #include <cstdio>
 #include <string>
 
+#include "Platform/Engine/DeviceProfile.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Files.h"
+#include "Platform/Engine/Prefs.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"gulpora - the headless game"};
   int frames = 600;
   std::uint64_t seed = 0;
   std::string dataDir;
+  std::string deviceProfile;
   cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
-  cli.add_option("--data-dir", dataDir, "Persistent data folder");
+  cli.add_option("--data-dir", dataDir, "Persistent data folder (default: $XDG_DATA_HOME/gulpora)");
+  cli.add_option("--device-profile", deviceProfile, "JSON file describing the device (screen, memory, quality, ...)")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
 
   Engine::Log::SetConsoleOutput(true);
+  if (!dataDir.empty()) Engine::Files::SetDataFolder(dataDir);
   Engine::RuntimeOptions options;
   options.seed = seed;
   Engine::Runtime runtime(options);
+  if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
   Engine::Log::Info("gulpora: running " + std::to_string(frames) + " frames");
   for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0f / 60.0f);
   Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                     std::to_string(Engine::Time::time()) + " s of game time");
-  return 0;
+  return Engine::Prefs::Save() ? 0 : 1;
 }

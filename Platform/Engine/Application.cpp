@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/Files.h"
 #include "Platform/Engine/Runtime.h"
 
 namespace Engine {
@@ -29,6 +30,9 @@ void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 bool Application::isFocused() { return State().isFocused; }
 bool Application::runInBackground() { return State().runInBackground; }
 void Application::SetRunInBackground(bool v) { State().runInBackground = v; }
+std::string Application::persistentDataPath() { return Files::DataFolder().string(); }
+void Application::OpenURL(std::string url) { State().openedUrls.push_back(std::move(url)); }
+const std::vector<std::string>& Application::openedURLs() { return State().openedUrls; }
 
 std::uint64_t Application::AddWantsToQuit(std::function<bool()> handler) {
   auto& s = State();

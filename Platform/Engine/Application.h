@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/TypeName.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ struct ApplicationState {
   bool isFocused = true;
   bool isPaused = false;
   bool runInBackground = false;
+  std::vector<std::string> openedUrls;
   std::vector<std::pair<std::uint64_t, std::function<bool()>>> wantsToQuit;
   std::uint64_t lastQuitToken = 0;
   Event<> quitting;
@@ -56,6 +58,11 @@ class Application {
   static bool isPlaying() { return true; }
   static bool runInBackground();
   static void SetRunInBackground(bool v);
+  // The data folder (see Files).
+  static std::string persistentDataPath();
+  // Recorded, in order: there is no browser to open.
+  static void OpenURL(std::string url);
+  static const std::vector<std::string>& openedURLs();
 
   // A handler returning false cancels a quit request. Returns a token for removal.
   static std::uint64_t AddWantsToQuit(std::function<bool()> handler);
@@ -67,3 +74,5 @@ class Application {
 };
 
 }  // namespace Engine
+
+ENGINE_ENUM_NAMES(Engine::RuntimePlatform, Android, IPhonePlayer, LinuxPlayer, LinuxEditor, WindowsEditor, OSXEditor)

@@ -28,6 +28,13 @@ struct TypeName {
 template <class T>
 concept NamedType = requires { { T::kFullName } -> std::convertible_to<std::string_view>; };
 
+// An address unique to the type, to key type-erased stores without typeid.
+template <class T>
+const void* TypeKey() {
+  static const char key = 0;
+  return &key;
+}
+
 // Short name of a full dotted name.
 constexpr std::string_view ShortTypeName(std::string_view full) {
   auto pos = full.find_last_of(".+");

@@ -1,0 +1,59 @@
+// The persistent data folder and whole-file access inside it. Every path handed in is relative to
+// the data folder, with "/" separators; absolute paths and ".." are refused (logged, and the call
+// fails), so a path from outside can never reach beyond the folder. Writes are atomic: a
+// temporary file in the same folder, fsync, rename over the target, fsync of the folder, so a
+// crash leaves either the old file or the new one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Files {
+ public:
+  // The folder (made absolute; created by the first write). Process-wide; the app sets it from
+  // --data-dir.
+  static void SetDataFolder(const std::filesystem::path& folder);
+  // $XDG_DATA_HOME/gulpora, else ~/.local/share/gulpora, unless SetDataFolder chose another.
+  static std::filesystem::path DataFolder();
+  static std::filesystem::path DefaultDataFolder();
+
+  // The full path of a relative one, or none (logged) when it is unsafe.
+  static std::optional<std::filesystem::path> Resolve(std::string_view path);
+  // A non-empty relative path with no ".." part.
+  static bool IsSafeRelativePath(std::string_view path);
+
+  // A regular file at that path.
+  static bool Exists(std::string_view path);
+  // None when the file is missing or unreadable.
+  static std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path);
+  static std::optional<std::string> ReadAllText(std::string_view path);
+  // Atomic; creates missing folders on the way. False (logged) when the file could not be
+  // replaced, in which case the previous file is untouched.
+  static bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes);
+  static bool WriteAllText(std::string_view path, std::string_view text);
+  // Renames, replacing an existing destination. False (logged) when the source is missing.
+  static bool Move(std::string_view from, std::string_view to);
+  // Deletes a file or an empty folder; returns whether something was deleted.
+  static bool Delete(std::string_view path);
+  // Size in bytes, or none when there is no such file.
+  static std::optional<std::uint64_t> Length(std::string_view path);
+  // Relative paths ("saves/a.json") of the regular files directly in a folder ("" for the data
+  // folder itself), sorted by name.
+  static std::vector<std::string> ListFiles(std::string_view folder = {});
+
+  // The whole text of a file by its full path, for files the app itself was pointed at (the
+  // resources, a device profile), never for paths from outside. None when it cannot be read.
+  static std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+
+  // For tests: while on, atomic writes fail at the rename, as if the process died just before it.
+  static void SimulateRenameFailure(bool fail);
+};
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#include "Platform/Engine/Resources.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+#include "Platform/Engine/Files.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Templates.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RootState {
+  std::mutex mutex;
+  fs::path root = fs::path(GULPORA_SOURCE_DIR) / "Resources";
+};
+
+RootState& RootSetting() {
+  static RootState s;
+  return s;
+}
+
+// What one runtime has loaded and counted.
+struct ResourceState final : RuntimeModule {
+  explicit ResourceState(Runtime&) {}
+  std::map<std::string, int, std::less<>> loads;
+  int unloads = 0;
+  int collections = 0;
+  struct Config {
+    const void* type;
+    std::string name;
+    std::unique_ptr<void, void (*)(void*)> asset;
+  };
+  std::vector<Config> configs;
+};
+
+ResourceState& State() { return Runtime::Current().Module<ResourceState>(); }
+
+void Count(std::string_view path) {
+  if (!Runtime::TryCurrent()) return;
+  auto& loads = State().loads;
+  auto it = loads.find(path);
+  if (it == loads.end())
+    loads.emplace(std::string(path), 1);
+  else
+    ++it->second;
+}
+
+}  // namespace
+
+void Resources::SetRoot(const fs::path& root) {
+  RootState& s = RootSetting();
+  std::lock_guard lock(s.mutex);
+  s.root = root;
+}
+
+fs::path Resources::Root() {
+  RootState& s = RootSetting();
+  std::lock_guard lock(s.mutex);
+  return s.root;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  Count(path);
+  if (!Files::IsSafeRelativePath(path)) return std::nullopt;
+  fs::path base = Root() / fs::path(path);
+  for (const char* extension : {"", ".json", ".txt"}) {
+    fs::path candidate = base;
+    candidate += extension;
+    if (auto text = Files::ReadFileText(candidate)) return text;
+  }
+  return std::nullopt;
+}
+
+SceneObject* Resources::LoadTemplate(std::string_view path) {
+  Count(path);
+  return Templates::Load(path);
+}
+
+void Resources::UnloadUnusedAssets() { ++State().unloads; }
+int Resources::unloadUnusedAssetsCount() { return State().unloads; }
+
+int Resources::LoadCount(std::string_view path) {
+  const auto& loads = State().loads;
+  auto it = loads.find(path);
+  return it == loads.end() ? 0 : it->second;
+}
+
+void* Resources::FindConfig(const void* type, std::string_view name) {
+  for (const auto& c : State().configs)
+    if (c.type == type && c.name == name) {
+      Count("Config/" + std::string(name));
+      return c.asset.get();
+    }
+  return nullptr;
+}
+
+void* Resources::StoreConfig(const void* type, std::string_view name, Owned asset) {
+  auto& configs = State().configs;
+  configs.push_back({type, std::string(name), std::move(asset)});
+  return configs.back().asset.get();
+}
+
+void GC::Collect() { ++State().collections; }
+int GC::collectCount() { return State().collections; }
+
+}  // namespace Engine

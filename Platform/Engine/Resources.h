@@ -1,0 +1,82 @@
+// Resources loaded by path from the repository's Resources/ folder (or a folder set by a setting):
+// text by path without extension ("Config/Config" finds Config/Config.json), object templates by
+// path, and configuration assets: a JSON file under Resources/Config/ read into a record type.
+// Loads and the unload and collection hooks are counted per runtime, for tests.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Json.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/TypeName.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// A text resource as loaded assets carry it.
+struct TextAsset {
+  std::string name;
+  std::string text;
+};
+
+class Resources {
+ public:
+  // Default: Resources/ of the source tree the build came from. Process-wide.
+  static void SetRoot(const std::filesystem::path& root);
+  static std::filesystem::path Root();
+
+  // The text at `path` ("/" separators, no extension: the path as given, then with ".json", then
+  // ".txt"); none when there is no such file or the path leaves the folder.
+  static std::optional<std::string> LoadText(std::string_view path);
+  // The template's prototype (see Templates::Load); null when none is registered at that path.
+  static SceneObject* LoadTemplate(std::string_view path);
+
+  // The configuration asset Config/<name> read into T (missing keys keep T's defaults), loaded
+  // once per runtime and shared by every caller; null when the file is missing, or (logged) when
+  // it does not read as a T. The name defaults to T's short type name.
+  template <JsonRecord T>
+  static T* LoadConfig(std::string_view name = TypeName<T>::Short());
+
+  // Counted hooks: nothing is held that could be unloaded or collected.
+  static void UnloadUnusedAssets();
+  static int unloadUnusedAssetsCount();
+
+  // How often LoadText, LoadTemplate or LoadConfig reached this path in this runtime.
+  static int LoadCount(std::string_view path);
+
+ private:
+  using Owned = std::unique_ptr<void, void (*)(void*)>;
+  static void* FindConfig(const void* type, std::string_view name);
+  static void* StoreConfig(const void* type, std::string_view name, Owned asset);
+};
+
+// The garbage-collection request of the managed runtime: counted, nothing else.
+class GC {
+ public:
+  static void Collect();
+  static int collectCount();
+};
+
+template <JsonRecord T>
+T* Resources::LoadConfig(std::string_view name) {
+  if (void* cached = FindConfig(TypeKey<T>(), name)) return static_cast<T*>(cached);
+  std::string path = "Config/" + std::string(name);
+  std::optional<std::string> text = LoadText(path);
+  if (!text) return nullptr;
+  auto asset = std::make_unique<T>();
+  try {
+    Json::Populate(*text, *asset);
+  } catch (const JsonError& e) {
+    Log::Error("Resources: '" + path + "' is not a valid " + std::string(name) + ": " + e.what());
+    return nullptr;
+  }
+  Owned owned(asset.release(), [](void* p) { delete static_cast<T*>(p); });
+  return static_cast<T*>(StoreConfig(TypeKey<T>(), name, std::move(owned)));
+}
+
+}  // namespace Engine
