@@ -5,21 +5,33 @@
 #include <string>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Sdk/Firebase/RemoteConfig.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"gulpora - the headless game"};
   int frames = 600;
   std::uint64_t seed = 0;
   std::string dataDir;
+  std::string remoteConfig;
   cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataDir, "Persistent data folder");
+  cli.add_option("--remote-config", remoteConfig, "JSON file of the remote configuration's server values")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
 
   Engine::Log::SetConsoleOutput(true);
   Engine::RuntimeOptions options;
   options.seed = seed;
   Engine::Runtime runtime(options);
+  if (!remoteConfig.empty()) {
+    try {
+      Sdk::Firebase::RemoteConfig::DefaultInstance().LoadServerValues(remoteConfig);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "gulpora: %s\n", e.what());
+      return 1;
+    }
+  }
   Engine::Log::Info("gulpora: running " + std::to_string(frames) + " frames");
   for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0f / 60.0f);
   Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
