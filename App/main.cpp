@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Sdk/Android/Bridge.h"
 #include "Platform/Sdk/Firebase/RemoteConfig.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   Engine::RuntimeOptions options;
   options.seed = seed;
   Engine::Runtime runtime(options);
+  if (!dataDir.empty()) Sdk::Android::Bridge::Current().UseDataFolder(dataDir);
   if (!remoteConfig.empty()) {
     try {
       Sdk::Firebase::RemoteConfig::DefaultInstance().LoadServerValues(remoteConfig);
