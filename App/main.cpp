@@ -8,6 +8,8 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Files.h"
 #include "Platform/Engine/Prefs.h"
+#include "Platform/Sdk/Android/Bridge.h"
+#include "Platform/Sdk/Firebase/RemoteConfig.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"gulpora - the headless game"};
@@ -15,10 +17,13 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 0;
   std::string dataDir;
   std::string deviceProfile;
+  std::string remoteConfig;
   cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataDir, "Persistent data folder (default: $XDG_DATA_HOME/gulpora)");
   cli.add_option("--device-profile", deviceProfile, "JSON file describing the device (screen, memory, quality, ...)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--remote-config", remoteConfig, "JSON file of the remote configuration's server values")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
 
@@ -28,6 +33,15 @@ int main(int argc, char** argv) {
   options.seed = seed;
   Engine::Runtime runtime(options);
   if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
+  Sdk::Android::Bridge::Current().UseDataFolder(Engine::Files::DataFolder());
+  if (!remoteConfig.empty()) {
+    try {
+      Sdk::Firebase::RemoteConfig::DefaultInstance().LoadServerValues(remoteConfig);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "gulpora: %s\n", e.what());
+      return 1;
+    }
+  }
   Engine::Log::Info("gulpora: running " + std::to_string(frames) + " frames");
   for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0f / 60.0f);
   Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
