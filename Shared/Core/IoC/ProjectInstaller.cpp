@@ -1,12 +1,24 @@
 #include "Shared/Core/IoC/ProjectInstaller.h"
 
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/Scene.h"
+#include "Shared/Repository/Config/ConfigRepository.h"
 #include "Shared/Core/IoC/BindingTable.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
 #include "Shared/Utilities/SharedUtilities.h"
 
 namespace Shared::Core::IoC {
+
+namespace {
+std::shared_ptr<Entity::Config::Config>& StaticConfig() {
+  static std::shared_ptr<Entity::Config::Config> config;
+  return config;
+}
+}  // namespace
+
+Entity::Config::IConfig* ProjectInstaller::Config() { return StaticConfig().get(); }
 
 void ProjectInstaller::InstallBindings(Container& container, const BindingTable& table) {
   _container = &container;
@@ -20,7 +32,15 @@ void ProjectInstaller::InstallBindings(Container& container, const BindingTable&
   Service::Schedule::SharedRoutineServiceExtensions::SetRoutineHost(life);
   Utilities::SharedUtilities::SetHolder(holder);
   Engine::Scene::DontDestroyOnLoad(holder);
-  // 3-5. Configuration, frame-rate policy and signal bus come with their own steps.
+  // 3. The configuration, read directly and bound before anything else (no creation hook).
+  ::Shared::Repository::Config::ConfigRepository repository;
+  StaticConfig() = repository.Get();
+  container.BindInstance<Entity::Config::Config, Entity::Config::IConfig>(StaticConfig(),
+                                                                          std::string(Entity::Config::Config::kFullName));
+  // 4. Frame-rate policy.
+  Engine::QualitySettings::SetVSyncCount(0);
+  Engine::Application::SetTargetFrameRate(StaticConfig()->TargetFrameRate());
+  // 5. No signal bus: no class declares a signal.
   // 6-7. Every marked class, in declaration order.
   for (const BindingRow* row : table.Ordered()) {
     if (TryBindType(*row, MarkKind::Component)) continue;

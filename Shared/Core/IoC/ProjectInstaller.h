@@ -14,6 +14,7 @@
 #include "Shared/Core/IoC/Marks.h"
 #include "Shared/Core/LifeCycle/AppLifeCycle.h"
 #include "Shared/Core/Repository/RemoteConfig/IFirebaseRemoteConfigRepository.h"
+#include "Shared/Entity/Config/Config.h"
 #include "Shared/Service/FirebaseRemoteConfig/FirebaseRemoteConfigRegistry.h"
 #include "Shared/Service/Tracking/TrackingUtility.h"
 
@@ -25,6 +26,9 @@ struct BindingRow;
 class ProjectInstaller {
  public:
   static constexpr std::string_view kFullName = "Shared.Core.IoC.ProjectInstaller";
+
+  // The configuration read at start-up; everyone else resolves IConfig from the container.
+  static Entity::Config::IConfig* Config();
 
   // Runs the installation steps over `container` (which must outlive this installer's use).
   void InstallBindings(Container& container, const BindingTable& table);

@@ -86,7 +86,7 @@ TEST_F(ProjectInstallerTest, ComponentMarkWinsAndUnmarkedSubclassesAreNotBound) 
   table.Row<BaseMarked, IMarker>(2, {RepositoryAttribute()});
   installer.InstallBindings(container, table);
   container.FinishInstall();
-  EXPECT_EQ(container.bindingCount(), 2u);
+  EXPECT_EQ(container.bindingCount(), 3u);  // the configuration, then one binding per row
   // Bound once, by its (lazy) component mark: nothing was created eagerly.
   EXPECT_TRUE(container.CreatedNames().empty());
   EXPECT_EQ(container.ResolveAll<IMarker>().size(), 2u);
@@ -133,6 +133,32 @@ TEST_F(ProjectInstallerTest, SceneBehavioursAreInjectedWhenTheyWake) {
   container.FinishInstall();
   auto* w = Engine::SceneObject::Create("wired")->AddComponent<Wired>();
   EXPECT_EQ(w->eager, container.Resolve<Eager>());
+}
+
+}  // namespace
+
+#include "Platform/Engine/QualitySettings.h"
+#include "Support/TempFolders.h"
+
+namespace {
+
+TEST_F(ProjectInstallerTest, BootBindsTheConfigurationFirstAndSetsTheFrameRatePolicy) {
+  TestSupport::TempResources resources;
+  resources.Write("Config/Config.json", R"({"privacy_url": {"android": "https://test/privacy"}})");
+  BindingTable table;
+  table.Row<Ticker, IFrameUpdate>(1, {ServiceAttribute()});
+  installer.InstallBindings(container, table);
+  container.FinishInstall();
+  auto* config = container.Resolve<Shared::Entity::Config::IConfig>();
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config, ProjectInstaller::Config());
+  EXPECT_EQ(config->PrivacyUrl(), "https://test/privacy");
+  EXPECT_EQ(Engine::Application::targetFrameRate(), 60);
+  EXPECT_EQ(Engine::QualitySettings::vSyncCount(), 0);
+  EXPECT_TRUE(container.CreatedNames().empty());  // the given configuration is not "created"
+  Ticker* ticker = IoCExtensions::Resolve<Ticker>();
+  Step(2);
+  EXPECT_EQ(ticker->ticks, 2);
 }
 
 }  // namespace
