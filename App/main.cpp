@@ -10,6 +10,9 @@
 #include "Platform/Engine/Prefs.h"
 #include "Platform/Sdk/Android/Bridge.h"
 #include "Platform/Sdk/Firebase/RemoteConfig.h"
+#include "Scripts/Installer/ProjectBindings.h"
+#include "Shared/Core/IoC/IoCExtensions.h"
+#include "Shared/Core/IoC/ProjectInstaller.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"gulpora - the headless game"};
@@ -31,6 +34,9 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) Engine::Files::SetDataFolder(dataDir);
   Engine::RuntimeOptions options;
   options.seed = seed;
+  // The container outlives the runtime, so behaviours that are destroyed at the end still reach
+  // their services.
+  Shared::Core::IoC::Container container;
   Engine::Runtime runtime(options);
   if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
   Sdk::Android::Bridge::Current().UseDataFolder(Engine::Files::DataFolder());
@@ -42,9 +48,14 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  Shared::Core::IoC::ProjectInstaller installer;
+  installer.InstallBindings(container, Game::ProjectBindings());
+  container.FinishInstall();
   Engine::Log::Info("gulpora: running " + std::to_string(frames) + " frames");
   for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0f / 60.0f);
   Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                     std::to_string(Engine::Time::time()) + " s of game time");
-  return Engine::Prefs::Save() ? 0 : 1;
+  bool saved = Engine::Prefs::Save();
+  Shared::Core::IoC::IoCExtensions::Reset();
+  return saved ? 0 : 1;
 }
