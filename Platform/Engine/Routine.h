@@ -134,7 +134,9 @@ struct WaitFrames {
 // Resumes at the next fixed step, after FixedUpdate and before the simulation.
 struct NextPhysicsStep {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle frame) const { Detail::Park(frame, {Detail::RoutineWait::Kind::PhysicsStep, 0.0, {}}); }
+  void await_suspend(Routine::Handle frame) const {
+    Detail::Park(frame, {Detail::RoutineWait::Kind::PhysicsStep, 0.0, {}});
+  }
   void await_resume() const noexcept {}
 };
 

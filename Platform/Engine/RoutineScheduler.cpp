@@ -105,7 +105,9 @@ void RoutineScheduler::Park(Detail::RoutineTask& task, Detail::RoutineWait wait)
   task.readyFrame = static_cast<std::int64_t>(time.frameCount) + 1;
   double amount = wait.amount > 0.0 ? wait.amount : 0.0;
   switch (wait.kind) {
-    case Kind::Frames: task.readyFrame = static_cast<std::int64_t>(time.frameCount) + static_cast<std::int64_t>(amount); break;
+    case Kind::Frames:
+      task.readyFrame = static_cast<std::int64_t>(time.frameCount) + static_cast<std::int64_t>(amount);
+      break;
     case Kind::Seconds: task.until = Time::timeAsDouble() + amount; break;
     case Kind::Realtime: task.until = time.realtime + amount; break;
     case Kind::PhysicsStep:

@@ -77,7 +77,8 @@ class RoutineScheduler final : public RuntimeModule {
   Runtime& _runtime;
   std::uint64_t _lastId = 0;
   std::map<std::uint64_t, std::unique_ptr<Detail::RoutineTask>> _tasks;  // by id, which is start order
-  std::vector<std::uint64_t> _frameWaits;  // ids of parked routines
+  // Ids of the parked routines.
+  std::vector<std::uint64_t> _frameWaits;
   std::vector<std::uint64_t> _physicsWaits;
 };
 
