@@ -10,6 +10,11 @@ namespace Engine {
 
 using Kind = Detail::RoutineWait::Kind;
 
+namespace {
+// Clocks add up float frame lengths: 0.3 s over frames of 0.1 s must end on the third frame.
+constexpr double kTimeTolerance = 1e-5;
+}  // namespace
+
 RoutineScheduler::RoutineScheduler(Runtime& runtime) : _runtime(runtime) {}
 
 RoutineScheduler::~RoutineScheduler() {
@@ -124,8 +129,8 @@ bool RoutineScheduler::IsDue(const Detail::RoutineTask& task) const {
   if (time.frameCount < task.readyFrame) return false;
   switch (task.wait.kind) {
     case Kind::Frames: return true;
-    case Kind::Seconds: return time.time >= task.until;
-    case Kind::Realtime: return time.realtime >= task.until;
+    case Kind::Seconds: return time.time + kTimeTolerance >= task.until;
+    case Kind::Realtime: return time.realtime + kTimeTolerance >= task.until;
     case Kind::Until: return task.wait.predicate();
     case Kind::While: return !task.wait.predicate();
     case Kind::PhysicsStep: break;

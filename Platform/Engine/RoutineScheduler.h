@@ -57,7 +57,6 @@ class RoutineScheduler final : public RuntimeModule {
   void Stop(const RoutineHandle& handle, const Behaviour& host);
   void StopAll(const Component& host);
   bool IsRunning(const RoutineHandle& handle) const;
-  std::size_t RunningCount() const { return _tasks.size(); }
 
   void BeforePhysicsSimulation() override;
   void AfterUpdate() override;

@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+// Elapsed time adds up float frame lengths: a 0.3 s tween over frames of 0.1 s ends on the third.
+constexpr double kTimeTolerance = 1e-5;
 
 // NaN and negative lengths count as 0.
 double NonNegative(float seconds) { return seconds > 0.0f ? static_cast<double>(seconds) : 0.0; }
@@ -378,7 +380,7 @@ class TweenScheduler final : public RuntimeModule {
       if (!t.TargetAlive()) return;
       t.elapsed += dt;
       const double length = t.Length();
-      const bool ends = t.elapsed >= length;
+      const bool ends = t.elapsed + kTimeTolerance >= length;
       t.Goto(ends ? length : t.elapsed);
       if (!ends || !t.active) return;
     } catch (const std::exception& e) {

@@ -63,6 +63,7 @@ struct TimingCase {
 void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<float> kQuarters(12, 0.25f);
+const std::vector<float> kTenths(12, 0.1f);
 const std::vector<float> kStall = {0.25f, 5.0f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f};
 
 class RoutineTimingTest : public TestSupport::EngineTest, public ::testing::WithParamInterface<TimingCase> {};
@@ -86,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"WaitFramesNegative", [](int* f) { return ResumeFrame(WaitFrames{-2}, f); }, kQuarters, 1.0f, 1},
         // Started at time 0.25: due at 0.75.
         TimingCase{"WaitSeconds", [](int* f) { return ResumeFrame(WaitSeconds{0.5f}, f); }, kQuarters, 1.0f, 3},
+        // Float frame lengths add up just short of the float duration: still the third frame on.
+        TimingCase{"WaitSecondsTenths", [](int* f) { return ResumeFrame(WaitSeconds{0.3f}, f); }, kTenths, 1.0f, 4},
         TimingCase{"WaitSeconds0", [](int* f) { return ResumeFrame(WaitSeconds{0.0f}, f); }, kQuarters, 1.0f, 2},
         TimingCase{"WaitSecondsNegative", [](int* f) { return ResumeFrame(WaitSeconds{-1.0f}, f); }, kQuarters, 1.0f,
                    2},

@@ -78,6 +78,10 @@ TEST_F(TweenTest, AdvancesInTheFrameAndCompletesOnceInTheFrameItEnds) {
   Tweens::To([&] { return eased; }, [&](float v) { eased = v; }, 10.0f, 1.0f);  // OutQuad unless set
   Quarters(2);
   EXPECT_FLOAT_EQ(eased, 7.5f);
+
+  Tween tenths = Linear(1.0f, 0.3f);
+  Step(3, 0.1f);  // float frame lengths add up just short of the float duration
+  EXPECT_TRUE(tenths.IsComplete());
 }
 
 TEST_F(TweenTest, DelayReadsTheStartValueLateAndZeroDurationEndsAtTheNextAdvance) {
