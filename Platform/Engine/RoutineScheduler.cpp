@@ -32,7 +32,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
   Detail::RoutineTask& task = *owned;
   task.id = ++_lastId;
   task.scheduler = this;
-  task.host = host;
   task.hostKey = host;
   task.hostType = host->GetTypeName();
   task.outermost = routine.Release();

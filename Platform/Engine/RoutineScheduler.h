@@ -26,8 +26,7 @@ namespace Detail {
 struct RoutineTask {
   std::uint64_t id = 0;
   RoutineScheduler* scheduler = nullptr;
-  Ref<Behaviour> host;
-  const Component* hostKey = nullptr;  // identity of the host, also once it is gone
+  const Component* hostKey = nullptr;  // identity of the host, compared only
   std::string_view hostType;
   Routine::Handle outermost;  // owned
   Routine::Handle current;
