@@ -3,6 +3,7 @@
 // at once and at every re-activation; Start runs before the first physics step or Update.
 #pragma once
 
+#include "Platform/Engine/Routine.h"
 #include "Platform/Engine/SceneObject.h"
 
 namespace Engine {
@@ -18,6 +19,14 @@ class Behaviour : public Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool hasStarted() const { return _started; }
+
+  // Runs the routine at once up to its first wait; refused (empty handle, nothing run) when this
+  // behaviour is destroyed or its object is inactive. Its routines stop when the object is
+  // deactivated or destroyed, not when only the behaviour is disabled.
+  RoutineHandle StartRoutine(Routine routine);
+  // Safe on an empty handle, a finished routine, or one another behaviour runs (left alone).
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
 
   // Callbacks. Overrides may be private; the runtime calls them through this base.
   virtual void Awake() {}
