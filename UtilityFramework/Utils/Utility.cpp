@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Http.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Mathf.h"
+#include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Templates.h"
 #include "UtilityFramework/Maths/MathUtils.h"
@@ -25,6 +27,8 @@ namespace {
 
 // Hyphens inside the classes are escaped: our regular expressions read "[\w-x]" as a range.
 constexpr std::string_view kUrlPattern = R"((http://)?([\w\-]+\.)+[\w\-]+(/[\w\- ./?%&=]*)?)";
+
+constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=";
 
 // From 1 January of year 1 to 1 January 1970, proleptic Gregorian.
 constexpr double kSecondsBeforeUnixEpoch =
@@ -103,6 +107,11 @@ int Utility::GetVersionNumber(std::string_view version) {
   return Mathf::ToIntSaturated(sum);
 }
 
+std::string Utility::GetSavePath() {
+  if (sSavePath.empty()) sSavePath = Engine::Application::persistentDataPath() + "/";
+  return sSavePath;
+}
+
 std::optional<std::string> Utility::GetUrlFilename(std::string_view url) {
   url = url.substr(0, url.find('?'));
   std::size_t slash = url.rfind('/');
@@ -122,6 +131,22 @@ bool Utility::CheckIsFormat(std::string_view pattern, std::string_view value) {
     return false;
   }
 }
+
+std::string Utility::GetGoogleSheetCSVData(std::string_view fileId, std::string_view sheetId) {
+  // The file id is encoded: an id from outside cannot reach another path of the service.
+  std::string url = sSpreadsheetHost + "/spreadsheets/d/" + Engine::Http::UrlEncode(fileId) + "/export";
+  Engine::HttpResponse response = Engine::Http::GetBlocking(url, {{"format", "csv"}, {"gid", std::string(sheetId)}},
+                                                            {{"Accept", "text/csv"}});
+  return response.result == Engine::HttpResult::Success && response.responseCode == 200 ? response.text : "";
+}
+
+void Utility::SetSpreadsheetHost(std::string host) { sSpreadsheetHost = std::move(host); }
+
+void Utility::Rate() {
+  Engine::Application::OpenURL(std::string(kStorePage) + Engine::Http::UrlEncode(Engine::Application::identifier()));
+}
+
+bool Utility::IsBuiltInRenderPipeline() { return Engine::QualitySettings::renderPipeline() == nullptr; }
 
 float Utility::AngleInDeg(Vector3 a, Vector3 b) { return SignedAngleBetween(a, b, Vector3::up()); }
 

@@ -1,5 +1,6 @@
-// General static helpers: time texts and epoch conversions, the app's version as one number,
-// URL checks, signed angles, and creating, copying and destroying scene objects at once.
+// General static helpers: time texts and epoch conversions, the app's version as one number, the
+// save path, URL checks, a spreadsheet download, the store page, signed angles, and creating,
+// copying and destroying scene objects at once.
 #pragma once
 
 #include <cstdint>
@@ -38,12 +39,23 @@ class Utility {
   // The "."-separated parts added with weights 1 (last part), 10, 100, ...: "1.2.3" gives 123.
   // An unreadable part is logged and gives 0.
   static int GetVersionNumber(std::string_view version);
+  // The persistent data folder followed by "/", computed once.
+  static std::string GetSavePath();
   // The last path segment before any "?"; none when there is no "/".
   static std::optional<std::string> GetUrlFilename(std::string_view url);
   static bool CheckIsUrlFormat(std::string_view value);
   // Whether the regular expression matches anywhere in value; false for a blank value and, with
   // an error in the log, for a malformed pattern.
   static bool CheckIsFormat(std::string_view pattern, std::string_view value);
+  // One tab of a spreadsheet as CSV text; "" for any status but 200 and for any error. Blocks the
+  // caller until the answer is read.
+  static std::string GetGoogleSheetCSVData(std::string_view fileId, std::string_view sheetId);
+  // Scheme and host of the spreadsheet service; tests point it at a server of their own.
+  static void SetSpreadsheetHost(std::string host);
+  // Opens the app's page in the store.
+  static void Rate();
+  // No custom render pipeline is set: the engine's built-in rendering is in use.
+  static bool IsBuiltInRenderPipeline();
   // Signed angle from a to b in degrees (0 to 180 either way): about the up axis, or about n.
   static float AngleInDeg(Engine::Vector3 a, Engine::Vector3 b);
   static float SignedAngleBetween(Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 n);
@@ -81,5 +93,7 @@ class Utility {
   static void PlaceUnder(Engine::SceneObject& object, Engine::Transform* parent);
 
   static inline int sVersionNumber = -1;
+  static inline std::string sSavePath;
+  static inline std::string sSpreadsheetHost = "https://docs.google.com";
   static constexpr TimePoint beginDate{};
 };
