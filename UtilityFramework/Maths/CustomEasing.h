@@ -2,6 +2,8 @@
 // run the In curve on the first half and the Out curve on the second.
 #pragma once
 
+#include "Platform/Engine/Ease.h"
+
 class CustomEasing {
  public:
   static float Linear(float k);
@@ -50,7 +52,7 @@ class CustomEasing {
   };
   struct Back {
     // Overshoot of In and Out, and of InOut.
-    static constexpr float s = 1.70158f;
+    static constexpr float s = Engine::kBackOvershoot;
     static constexpr float s2 = 2.5949095f;
     static float In(float k);
     static float Out(float k);
