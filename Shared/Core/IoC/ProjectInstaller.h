@@ -17,13 +17,14 @@
 #include "Shared/Entity/Config/Config.h"
 #include "Shared/Service/FirebaseRemoteConfig/FirebaseRemoteConfigRegistry.h"
 #include "Shared/Service/Tracking/TrackingUtility.h"
+#include "Shared/Utilities/ISharedUtility.h"
 
 namespace Shared::Core::IoC {
 
 class BindingTable;
 struct BindingRow;
 
-class ProjectInstaller {
+class ProjectInstaller : public Utilities::ISharedUtility {
  public:
   static constexpr std::string_view kFullName = "Shared.Core.IoC.ProjectInstaller";
 
