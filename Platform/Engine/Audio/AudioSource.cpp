@@ -38,6 +38,18 @@ namespace {
 bool IsNumber(float v) { return !std::isnan(v); }
 }  // namespace
 
+AudioSource& AudioSource::operator=(const AudioSource& other) {
+  Behaviour::operator=(other);
+  SetClip(other._clip);
+  _volume = other._volume;
+  _pitch = other._pitch;
+  _loop = other._loop;
+  _mute = other._mute;
+  _playOnAwake = other._playOnAwake;
+  _ignoreListenerPause = other._ignoreListenerPause;
+  return *this;
+}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == _clip) return;
   _clip = std::move(clip);

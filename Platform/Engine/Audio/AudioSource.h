@@ -18,6 +18,10 @@ class AudioSource : public Behaviour {
   ENGINE_COMPONENT("Engine.AudioSource")
 
  public:
+  AudioSource() = default;
+  // Copies the settings (CopyComponent); what the source is playing stays its own.
+  AudioSource& operator=(const AudioSource& other);
+
   const std::shared_ptr<AudioClip>& clip() const { return _clip; }
   // Another clip ends the current playback of the source's own clip (one-shots go on).
   void SetClip(std::shared_ptr<AudioClip> clip);

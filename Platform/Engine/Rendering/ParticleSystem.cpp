@@ -41,6 +41,13 @@ class ParticleSimulation final : public RuntimeModule {
 
 ParticleSystem::ParticleSystem() { Runtime::Current().Module<ParticleSimulation>(); }
 
+ParticleSystem& ParticleSystem::operator=(const ParticleSystem& other) {
+  Component::operator=(other);
+  _main = other._main;
+  _emission = other._emission;
+  return *this;
+}
+
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
   if (!withChildren) return {this};
   return sceneObject().GetComponentsInChildren<ParticleSystem>(true);

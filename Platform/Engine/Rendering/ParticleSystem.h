@@ -36,6 +36,8 @@ class ParticleSystem : public Component {
 
  public:
   ParticleSystem();
+  // Copies the settings (CopyComponent), not the playback or the stop handlers.
+  ParticleSystem& operator=(const ParticleSystem& other);
 
   ParticleMainModule& main() { return _main; }
   const ParticleMainModule& main() const { return _main; }

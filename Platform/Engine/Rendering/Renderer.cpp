@@ -4,6 +4,16 @@
 
 namespace Engine {
 
+Renderer& Renderer::operator=(const Renderer& other) {
+  Component::operator=(other);
+  _enabled = other._enabled;
+  _localBounds = other._localBounds;
+  _materials = other._materials;
+  _instances.clear();
+  _block = other._block;
+  return *this;
+}
+
 Bounds Renderer::bounds() const {
   const Bounds local = localBounds();
   const Matrix4x4 toWorld = transform().localToWorldMatrix();

@@ -47,6 +47,9 @@ class Renderer : public Component {
 
  protected:
   Renderer() = default;
+  // A copy (CopyComponent) uses the same materials; the instances made by the source are shared
+  // assets to the copy, which makes its own on first use.
+  Renderer& operator=(const Renderer& other);
   virtual Bounds ContentBounds() const { return {}; }
 
  private:

@@ -181,6 +181,23 @@ TEST_F(AudioTest, PlayOnAwakeDisableAndDisabledSources) {
   EXPECT_EQ(AudioRecorder::plays().size(), 1u);
 }
 
+TEST_F(AudioTest, CopiesTakeTheSettingsNotThePlayback) {
+  AudioSource* source = MakeSource("original", second);
+  source->SetVolume(0.5f);
+  source->SetLoop(true);
+  source->Play();
+  source->PlayOneShot(second);
+  auto* copy = SceneObject::Create("copy")->CopyComponent(*source);
+  EXPECT_EQ(copy->clip(), second);
+  EXPECT_EQ(copy->volume(), 0.5f);
+  EXPECT_TRUE(copy->loop());
+  EXPECT_FALSE(copy->isPlaying());
+  copy->PlayOneShot(second);
+  Run(1.0f);
+  EXPECT_FALSE(copy->isPlaying());
+  EXPECT_TRUE(source->isPlaying());
+}
+
 TEST_F(AudioTest, RecorderListsWhatPlayed) {
   auto hit = std::make_shared<AudioClip>("Hit", 0.5f);
   AudioSource* source = MakeSource("player", second);

@@ -69,6 +69,12 @@ TEST_F(RendererTest, InstanceMaterialsAreOwnCopiesAndSharedOnesStayShared) {
   EXPECT_EQ(shared->color(), Color::red());
   EXPECT_EQ(b->sharedMaterial(), shared);
 
+  // A copy shares the materials as they are and makes its own instance on first use.
+  auto* copy = SceneObject::Create("copy")->CopyComponent(*a);
+  EXPECT_EQ(copy->sharedMaterial(), own);
+  EXPECT_NE(copy->material(), own);
+  EXPECT_EQ(a->material(), own);
+
   // Handing a renderer a shared material again makes a new copy on the next use.
   a->SetSharedMaterials({shared, shared});
   auto copies = a->materials();
