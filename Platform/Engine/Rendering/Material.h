@@ -1,0 +1,79 @@
+// Materials as named handles with colour and float properties, and the property blocks that
+// override them per renderer. Properties are keyed by id (Shader::PropertyToID); the name
+// overloads hash the name. Materials are shared assets, held by std::shared_ptr.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/Rendering/NameHash.h"
+
+namespace Engine {
+
+class Shader {
+ public:
+  static constexpr int PropertyToID(std::string_view name) { return Detail::HashName(name); }
+};
+
+class MaterialPropertyBlock {
+ public:
+  void SetColor(int id, Color color);
+  void SetColor(std::string_view name, Color color) { SetColor(Shader::PropertyToID(name), color); }
+  void SetFloat(int id, float value);
+  void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+  // Clear colour and 0 when not set.
+  Color GetColor(int id) const;
+  Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+  float GetFloat(int id) const;
+  float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+  bool HasColor(int id) const;
+  bool HasColor(std::string_view name) const { return HasColor(Shader::PropertyToID(name)); }
+  bool HasFloat(int id) const;
+  bool HasFloat(std::string_view name) const { return HasFloat(Shader::PropertyToID(name)); }
+
+  bool isEmpty() const { return _colors.empty() && _floats.empty(); }
+  void Clear();
+
+ private:
+  std::vector<std::pair<int, Color>> _colors;
+  std::vector<std::pair<int, float>> _floats;
+};
+
+class Material {
+ public:
+  static constexpr std::string_view kColorProperty = "_Color";
+
+  explicit Material(std::string name, std::string shader = "Standard");
+  // A copy with the same shader and properties, as `new Material(source)`.
+  Material(const Material&) = default;
+  Material& operator=(const Material&) = default;
+
+  const std::string& name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& shader() const { return _shader; }
+
+  // The main colour ("_Color"); white until set.
+  Color color() const;
+  void SetColor(Color color) { SetColor(kColorProperty, color); }
+
+  void SetColor(int id, Color color) { _properties.SetColor(id, color); }
+  void SetColor(std::string_view name, Color color) { _properties.SetColor(name, color); }
+  void SetFloat(int id, float value) { _properties.SetFloat(id, value); }
+  void SetFloat(std::string_view name, float value) { _properties.SetFloat(name, value); }
+  Color GetColor(int id) const { return _properties.GetColor(id); }
+  Color GetColor(std::string_view name) const { return _properties.GetColor(name); }
+  float GetFloat(int id) const { return _properties.GetFloat(id); }
+  float GetFloat(std::string_view name) const { return _properties.GetFloat(name); }
+  bool HasProperty(int id) const { return _properties.HasColor(id) || _properties.HasFloat(id); }
+  bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+
+ private:
+  std::string _name;
+  std::string _shader;
+  MaterialPropertyBlock _properties;
+};
+
+}  // namespace Engine
