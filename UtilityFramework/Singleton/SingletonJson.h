@@ -46,7 +46,9 @@ class SingletonJson : public JsonData {
   static Engine::Routine GetJsonOnline(std::string url, std::function<void()> callback) {
     Benchmark::Start();
     std::shared_ptr<const Engine::HttpRequest> request = Engine::Http::Get(url);
-    co_await Engine::WaitUntil{[request] { return request->isDone(); }};
+    // A named awaiter: GCC 12 mishandles the destruction of a temporary one that owns a capture.
+    Engine::WaitUntil answered{[request] { return request->isDone(); }};
+    co_await answered;
     Benchmark::Stop(std::string(Engine::TypeName<T>::Short()) + " GetDataOnline");
     if (request->result() != Engine::HttpResult::Success) co_return;
     I().rawJson = request->text();

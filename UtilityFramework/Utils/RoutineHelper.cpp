@@ -23,7 +23,9 @@ Engine::Routine RoutineHelper::CRDelayFrameAction(int frameCount, Action action)
 Engine::Routine RoutineHelper::CRDelayUntilAction(std::function<bool()> predicate, Action action) {
   // The first test comes from the runner in the next frame, never inside the starting call.
   co_await Engine::NextFrame{};
-  co_await Engine::WaitUntil{std::move(predicate)};
+  // A named awaiter: GCC 12 mishandles the destruction of a temporary one that owns a capture.
+  Engine::WaitUntil holds{std::move(predicate)};
+  co_await holds;
   if (action) action();
 }
 
