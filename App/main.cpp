@@ -4,15 +4,41 @@
 #include <cstdio>
 #include <string>
 
+#include "Platform/Engine/Device.h"
 #include "Platform/Engine/DeviceProfile.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Files.h"
+#include "Platform/Engine/Json.h"
 #include "Platform/Engine/Prefs.h"
 #include "Platform/Sdk/Android/Bridge.h"
 #include "Platform/Sdk/Firebase/RemoteConfig.h"
 #include "Scripts/Installer/ProjectBindings.h"
+#include "Scripts/View/SaveGame/CommonSaveData.h"
+#include "Scripts/View/SaveGame/SaveManager.h"
+#include "Scripts/View/SaveGame/SkinSaveData.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Core/IoC/ProjectInstaller.h"
+#include "UtilityFramework/SaveGame/SaveIO.h"
+
+namespace {
+
+// The loaded profile as one JSON line: coins, level, current skin and settings.
+std::string ProfileLine() {
+  auto common = CommonSaveData::I();
+  Engine::JsonValue settings = Engine::JsonValue::object();
+  settings["soundBgm"] = common->soundBgm();
+  settings["soundSfx"] = common->soundSfx();
+  settings["vibrate"] = common->vibrate();
+  settings["notify"] = common->notify();
+  Engine::JsonValue line = Engine::JsonValue::object();
+  line["coin"] = common->coin();
+  line["level"] = common->level();
+  line["currentSkinId"] = SkinSaveData::I()->currentSkinId();
+  line["settings"] = std::move(settings);
+  return Engine::Json::Dump(line);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"gulpora - the headless game"};
@@ -21,6 +47,8 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string deviceProfile;
   std::string remoteConfig;
+  std::string deviceId;
+  bool printProfile = false;
   cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataDir, "Persistent data folder (default: $XDG_DATA_HOME/gulpora)");
@@ -28,9 +56,14 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--remote-config", remoteConfig, "JSON file of the remote configuration's server values")
       ->check(CLI::ExistingFile);
+  cli.add_option("--device-id", deviceId, "The device's unique identifier (default: the device profile's)")
+      ->check([](const std::string& id) { return id.empty() ? std::string("the identifier cannot be empty") : std::string(); });
+  cli.add_flag("--profile", printProfile, "Print the loaded player profile as one JSON line and exit");
   CLI11_PARSE(cli, argc, argv);
 
   Engine::Log::SetConsoleOutput(true);
+  // Only the profile line goes to standard output; errors still reach standard error.
+  if (printProfile) Engine::Log::SetConsoleLevel(Engine::LogType::Error);
   if (!dataDir.empty()) Engine::Files::SetDataFolder(dataDir);
   Engine::RuntimeOptions options;
   options.seed = seed;
@@ -39,6 +72,15 @@ int main(int argc, char** argv) {
   Shared::Core::IoC::Container container;
   Engine::Runtime runtime(options);
   if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
+  if (!deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(deviceId);
+  // The save manager comes up once the device facts are final (the save files are scrambled with
+  // the device identifier) and before the installer creates any service, so the profile is
+  // loaded before anything reads it. It wakes, and loads, inside this call.
+  SaveManager::I();
+  if (printProfile) {
+    std::printf("%s\n", ProfileLine().c_str());
+    return 0;
+  }
   Sdk::Android::Bridge::Current().UseDataFolder(Engine::Files::DataFolder());
   if (!remoteConfig.empty()) {
     try {
@@ -55,6 +97,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0f / 60.0f);
   Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                     std::to_string(Engine::Time::time()) + " s of game time");
+  // The end of the run is the app quitting, which saves the profile; a refused quit still ends it.
+  if (!runtime.RequestQuit()) SaveIO::I().Save(true, false);
   bool saved = Engine::Prefs::Save();
   Shared::Core::IoC::IoCExtensions::Reset();
   return saved ? 0 : 1;
