@@ -6,7 +6,10 @@
 //  - a coroutine lambda captures nothing: captures live in the lambda object, not in the frame,
 //    and dangle once the lambda is gone; pass what the body needs as parameters;
 //  - coroutine parameters are taken by value: a reference parameter dangles after the first wait.
-//    Hold objects that can die first as Ref<T>.
+//    Hold objects that can die first as Ref<T>;
+//  - await a WaitUntil or WaitWhile whose predicate captures something through a named local
+//    (`WaitUntil ready{[op] { return op->IsComplete(); }}; co_await ready;`): GCC 12 miscompiles a
+//    temporary awaitable with a non-trivial destructor in a co_await expression.
 #pragma once
 
 #include <coroutine>
