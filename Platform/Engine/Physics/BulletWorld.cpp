@@ -38,6 +38,9 @@ class Dispatcher final : public btCollisionDispatcher {
     const auto& self = static_cast<const Dispatcher&>(dispatcher);
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Between sleeping and static objects nothing changes: whatever could change it (a layer, the
+    // matrix, a move) wakes the bodies concerned.
+    if (!a.isActive() && !b.isActive()) return;
     if (self._world.ObjectsInteract(a, b, true)) {
       defaultNearCallback(pair, dispatcher, info);
       return;
@@ -176,6 +179,7 @@ void BulletWorld::Attach(ColliderEntry& c, BodyEntry* body) {
     MarkDirty(*old);
   }
   c.body = body;
+  c.listensAsOf = 0;
   if (body) {
     auto at = std::find_if(body->colliders.begin(), body->colliders.end(), [&](const ColliderEntry* o) {
       return o->collider->creationIndex() > c.collider->creationIndex();
@@ -191,6 +195,8 @@ void BulletWorld::Add(Collider& c) {
   ColliderEntry& e = *entry;
   e.world = this;
   e.collider = &c;
+  e.colliderId = c.GetInstanceID();
+  e.objectId = c.sceneObject().GetInstanceID();
   e.layer = c.sceneObject().layer();
   c._link.Set(&e);
   _colliders.push_back(std::move(entry));
@@ -217,7 +223,7 @@ void BulletWorld::Destroyed(Collider& c) {
   for (Pair& p : ended) {
     int side = p.ids[0] == id ? 0 : 1;
     p.contactBegin = p.contactEnd = 0;
-    Deliver(Event{Phase::Exit, std::move(p)}, {}, side);
+    Deliver(Event(Phase::Exit, p), {}, side);
   }
 }
 
@@ -491,10 +497,13 @@ void BulletWorld::Teleport(BodyEntry& b, Vector3 position, Quaternion rotation) 
 }
 
 void BulletWorld::WakeTouching(const btCollisionObject& o) {
-  for (int i = 0; i < _dispatcher->getNumManifolds(); ++i) {
-    btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
-    if (m->getBody0() == &o) const_cast<btCollisionObject*>(m->getBody1())->activate();
-    if (m->getBody1() == &o) const_cast<btCollisionObject*>(m->getBody0())->activate();
+  // Broadphase pairs, not only manifolds: a pair that was filtered out has no manifold.
+  btBroadphasePairArray& pairs = _broadphase->getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    if (a == &o) b->activate();
+    if (b == &o) a->activate();
   }
 }
 

@@ -80,6 +80,8 @@ class BulletWorld;
 struct ColliderEntry {
   BulletWorld* world = nullptr;
   Collider* collider = nullptr;
+  std::int64_t colliderId = 0;  // instance ids, which order pairs
+  std::int64_t objectId = 0;
   BodyEntry* body = nullptr;  // attached body (nearest active Rigidbody on the object or above)
   int layer = 0;
   bool dirty = true;
@@ -93,6 +95,9 @@ struct ColliderEntry {
   btVector3 center{0, 0, 0};                       // the shape's centre in the object's frame
   Vector3 scale;                                   // scale the shape was built at
   std::uint64_t version = 0;                       // collider Transform version last seen
+  // Whether a behaviour may hear the collider's pairs (see BulletWorld::Listens).
+  bool listens = false;
+  std::uint64_t listensAsOf = 0;
 };
 
 struct BodyEntry {
@@ -123,18 +128,22 @@ struct Pair {
   bool trigger = false;
   std::array<std::int64_t, 2> objects{};  // instance ids of the colliders' objects
   std::array<std::int64_t, 2> ids{};      // instance ids of the colliders
-  std::array<Ref<Collider>, 2> sides;
+  // Colliders in the world's pairs are alive: a destroyed collider's pairs end as it goes.
+  std::array<Collider*, 2> sides{};
   // Contacts of a collision pair in the step's contact list, oriented for side 0.
   std::size_t contactBegin = 0;
   std::size_t contactEnd = 0;
   std::array<Vector3, 2> velocities;
+  bool heard = false;  // a behaviour is there to hear the pair's enter and stay
 
   bool operator<(const Pair& o) const {
     if (trigger != o.trigger) return trigger;
-    if (objects != o.objects) return objects < o.objects;
-    return ids < o.ids;
+    if (objects[0] != o.objects[0]) return objects[0] < o.objects[0];
+    if (objects[1] != o.objects[1]) return objects[1] < o.objects[1];
+    if (ids[0] != o.ids[0]) return ids[0] < o.ids[0];
+    return ids[1] < o.ids[1];
   }
-  bool SameAs(const Pair& o) const { return trigger == o.trigger && ids == o.ids; }
+  bool SameAs(const Pair& o) const { return trigger == o.trigger && ids[0] == o.ids[0] && ids[1] == o.ids[1]; }
 };
 
 class BulletWorld {
@@ -164,6 +173,8 @@ class BulletWorld {
   void Add(Rigidbody& r);
   void Remove(Rigidbody& r);
   void LayerChanged(SceneObject& o);
+  // A behaviour became active somewhere: pairs may have new listeners.
+  void BehaviourActivated() { ++_behaviourGeneration; }
   void MarkDirty(ColliderEntry& entry);
   void MarkDirty(BodyEntry& entry);
 
@@ -205,9 +216,12 @@ class BulletWorld {
 
  private:
   enum class Phase { Enter, Stay, Exit };
+  // A callback to make: by then a callback before it may have destroyed a side.
   struct Event {
+    Event(Phase p, const Pair& what) : phase(p), pair(what), sides{what.sides[0], what.sides[1]} {}
     Phase phase;
     Pair pair;
+    std::array<Ref<Collider>, 2> sides;
   };
 
   void Build(BodyEntry& b);
@@ -227,6 +241,9 @@ class BulletWorld {
   void WakeAll();
   void WriteBack(BodyEntry& b);
   void ApplyDamping(BodyEntry& b, float dt);
+  // Whether the collider's object, or its body's object, holds a behaviour; cached until a
+  // behaviour is activated or the collider changes body. Pairs nobody hears build no contacts.
+  bool Listens(ColliderEntry& c);
   void CollectPairs();
   // Calls the event's callbacks; `skipSide` (0 or 1) hears nothing.
   void Deliver(const Event& e, const std::vector<ContactPoint>& contacts, int skipSide = -1);
@@ -250,6 +267,7 @@ class BulletWorld {
   std::vector<std::unique_ptr<BodyEntry>> _bodies;
   bool _dirty = false;
   int _mixedBodies = 0;
+  std::uint64_t _behaviourGeneration = 1;
 
   std::vector<Pair> _pairs;                // touching after the last step, sorted
   std::vector<Event> _events;              // to deliver after the step

@@ -27,6 +27,18 @@ bool AnyCollider(const btCollisionObject& o, F&& fn) {
   return false;
 }
 
+bool HasBehaviour(const SceneObject& o) {
+  for (const auto& c : o.components())
+    if (c->IsAlive() && dynamic_cast<const Behaviour*>(c.get())) return true;
+  return false;
+}
+
+// Whether every contact on the object belongs to the same collider.
+bool SingleCollider(const btCollisionObject& o) {
+  return o.getUserIndex() == kColliderObject ||
+         (o.getUserIndex() == kBodyObject && static_cast<const BodyEntry*>(o.getUserPointer())->children.size() <= 1);
+}
+
 bool HasMixedLayers(const btCollisionObject& o) {
   return o.getUserIndex() == kBodyObject && static_cast<const BodyEntry*>(o.getUserPointer())->mixedLayers;
 }
@@ -71,69 +83,115 @@ void BulletWorld::DropMixedLayerContacts() {
   }
 }
 
+bool BulletWorld::Listens(ColliderEntry& c) {
+  if (c.listensAsOf != _behaviourGeneration) {
+    const SceneObject& o = c.collider->sceneObject();
+    const SceneObject* bodyObject = c.body ? &c.body->rigidbody->sceneObject() : nullptr;
+    c.listens = HasBehaviour(o) || (bodyObject && bodyObject != &o && HasBehaviour(*bodyObject));
+    c.listensAsOf = _behaviourGeneration;
+  }
+  return c.listens;
+}
+
 void BulletWorld::CollectPairs() {
-  struct Touch {
-    bool trigger;
-    std::array<std::int64_t, 2> objects;
-    std::array<std::int64_t, 2> ids;
-    std::array<const ColliderEntry*, 2> sides;
-    const btManifoldPoint* point;
+  // The accepted points of one manifold that belong to one collider pair (Bullet keeps at most
+  // four points per manifold), with the pair's sort key: triggers first, then creation order.
+  struct Group {
+    std::array<std::int64_t, 5> key;  // kind (triggers first), objects, colliders
+    std::array<ColliderEntry*, 2> sides;
+    const btPersistentManifold* manifold;
+    unsigned points;
     bool flipped;  // the manifold's first object holds side 1
+    bool heard;
   };
-  std::vector<Touch> touches;
+  std::vector<Group> groups;
+  groups.reserve(static_cast<std::size_t>(_dispatcher->getNumManifolds()));
   for (int i = 0; i < _dispatcher->getNumManifolds(); ++i) {
     const btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+    const btCollisionObject& o0 = *m->getBody0();
+    const btCollisionObject& o1 = *m->getBody1();
+    // With one collider on each side every point belongs to the same pair, so a pair that nobody
+    // hears needs no more than one point.
+    const bool onePair = SingleCollider(o0) && SingleCollider(o1);
+    const std::size_t firstGroup = groups.size();
     for (int p = 0; p < m->getNumContacts(); ++p) {
       const btManifoldPoint& point = m->getContactPoint(p);
-      const ColliderEntry* a = ColliderAt(*m->getBody0(), point.m_index0);
-      const ColliderEntry* b = ColliderAt(*m->getBody1(), point.m_index1);
+      ColliderEntry* a = ColliderAt(o0, point.m_index0);
+      ColliderEntry* b = ColliderAt(o1, point.m_index1);
       if (!a || !b) continue;
       bool trigger = a->trigger || b->trigger;
       // A trigger needs overlap; a collision counts from the contact offset on.
       if (point.getDistance() > (trigger ? 0.0f : _contactOffset)) continue;
-      if (!Interacts(*a, *b, true)) continue;
-      std::int64_t objectA = a->collider->sceneObject().GetInstanceID();
-      std::int64_t objectB = b->collider->sceneObject().GetInstanceID();
-      std::int64_t idA = a->collider->GetInstanceID();
-      std::int64_t idB = b->collider->GetInstanceID();
-      bool flipped = objectB < objectA || (objectB == objectA && idB < idA);
-      if (flipped)
-        touches.push_back({trigger, {objectB, objectA}, {idB, idA}, {b, a}, &point, true});
-      else
-        touches.push_back({trigger, {objectA, objectB}, {idA, idB}, {a, b}, &point, false});
+      auto same = std::find_if(groups.begin() + static_cast<std::ptrdiff_t>(firstGroup), groups.end(),
+                               [&](const Group& g) { return g.sides[g.flipped ? 1 : 0] == a && g.sides[g.flipped ? 0 : 1] == b; });
+      if (same != groups.end()) {
+        same->points |= 1u << p;
+        continue;
+      }
+      if (!Interacts(*a, *b, true)) {
+        if (onePair) break;
+        continue;
+      }
+      bool flipped = b->objectId < a->objectId || (b->objectId == a->objectId && b->colliderId < a->colliderId);
+      if (flipped) std::swap(a, b);
+      std::int64_t kind = trigger ? 0 : 1;
+      bool heard = Listens(*a) || Listens(*b);
+      groups.push_back({{kind, a->objectId, b->objectId, a->colliderId, b->colliderId}, {a, b}, m, 1u << p, flipped, heard});
+      if (onePair && !heard) break;
     }
   }
-  std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
-    if (x.trigger != y.trigger) return x.trigger;
-    if (x.objects != y.objects) return x.objects < y.objects;
-    return x.ids < y.ids;
-  });
+  // Sort keys side by side with the group index (which keeps equal keys in manifold order).
+  struct Order {
+    std::array<std::int64_t, 5> key;
+    std::uint32_t group;
+    bool operator<(const Order& o) const {
+      for (std::size_t k = 0; k < key.size(); ++k)
+        if (key[k] != o.key[k]) return key[k] < o.key[k];
+      return group < o.group;
+    }
+    bool SamePair(const Order& o) const {
+      for (std::size_t k = 0; k < key.size(); ++k)
+        if (key[k] != o.key[k]) return false;
+      return true;
+    }
+  };
+  std::vector<Order> order;
+  order.reserve(groups.size());
+  for (std::uint32_t k = 0; k < groups.size(); ++k) order.push_back({groups[k].key, k});
+  std::sort(order.begin(), order.end());
 
   _contacts.clear();
   std::vector<Pair> current;
-  for (std::size_t i = 0; i < touches.size();) {
-    const Touch& first = touches[i];
+  current.reserve(_pairs.size());
+  for (std::size_t i = 0; i < order.size();) {
+    const Order& firstOrder = order[i];
+    const Group& first = groups[firstOrder.group];
     Pair pair;
-    pair.trigger = first.trigger;
-    pair.objects = first.objects;
-    pair.ids = first.ids;
-    for (int s = 0; s < 2; ++s) {
-      const ColliderEntry& side = *first.sides[static_cast<std::size_t>(s)];
-      pair.sides[static_cast<std::size_t>(s)] = side.collider;
-      pair.velocities[static_cast<std::size_t>(s)] = side.body ? side.body->stepVelocity : Vector3::zero();
+    pair.trigger = first.key[0] == 0;
+    pair.objects = {first.key[1], first.key[2]};
+    pair.ids = {first.key[3], first.key[4]};
+    for (std::size_t s = 0; s < 2; ++s) {
+      const ColliderEntry& side = *first.sides[s];
+      pair.sides[s] = side.collider;
+      pair.velocities[s] = side.body ? side.body->stepVelocity : Vector3::zero();
     }
+    pair.heard = first.heard;
     pair.contactBegin = _contacts.size();
-    for (; i < touches.size() && touches[i].trigger == first.trigger && touches[i].ids == first.ids; ++i) {
-      if (first.trigger) continue;
-      const btManifoldPoint& point = *touches[i].point;
-      ContactPoint contact;
-      contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-      // Bullet's normal points towards the manifold's first object.
-      contact.normal = FromBt(touches[i].flipped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
-      contact.separation = point.getDistance();
-      contact.thisCollider = first.sides[0]->collider;
-      contact.otherCollider = first.sides[1]->collider;
-      _contacts.push_back(contact);
+    for (; i < order.size() && order[i].SamePair(firstOrder); ++i) {
+      if (pair.trigger || !pair.heard) continue;
+      const Group& g = groups[order[i].group];
+      for (int p = 0; p < g.manifold->getNumContacts(); ++p) {
+        if ((g.points & (1u << p)) == 0) continue;
+        const btManifoldPoint& point = g.manifold->getContactPoint(p);
+        ContactPoint contact;
+        contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+        // Bullet's normal points towards the manifold's first object.
+        contact.normal = FromBt(g.flipped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
+        contact.separation = point.getDistance();
+        contact.thisCollider = first.sides[0]->collider;
+        contact.otherCollider = first.sides[1]->collider;
+        _contacts.push_back(contact);
+      }
     }
     pair.contactEnd = _contacts.size();
     current.push_back(std::move(pair));
@@ -143,16 +201,17 @@ void BulletWorld::CollectPairs() {
   std::size_t i = 0, j = 0;
   while (i < _pairs.size() || j < current.size()) {
     if (i < _pairs.size() && j < current.size() && _pairs[i].SameAs(current[j])) {
-      _events.push_back({Phase::Stay, current[j]});
+      if (current[j].heard) _events.emplace_back(Phase::Stay, current[j]);
       ++i;
       ++j;
     } else if (j == current.size() || (i < _pairs.size() && _pairs[i] < current[j])) {
       Pair ended = _pairs[i++];
       ended.contactBegin = ended.contactEnd = 0;
       ended.velocities = {};
-      _events.push_back({Phase::Exit, std::move(ended)});
+      _events.emplace_back(Phase::Exit, ended);
     } else {
-      _events.push_back({Phase::Enter, current[j++]});
+      if (current[j].heard) _events.emplace_back(Phase::Enter, current[j]);
+      ++j;
     }
   }
   _pairs = std::move(current);
@@ -175,21 +234,23 @@ void BulletWorld::Deliver(const Event& e, const std::vector<ContactPoint>& conta
   std::array<Receiver, 4> receivers{};
   std::size_t count = 0;
   for (std::size_t s = 0; s < 2; ++s) {
-    Collider* c = pair.sides[s].Get();
+    Collider* c = e.sides[s].Get();
     if (!c) return;
     if (static_cast<int>(s) == skipSide) continue;
     SceneObject& o = c->sceneObject();
     receivers[count++] = {&o, s};
     if (Rigidbody* r = c->attachedRigidbody(); r && &r->sceneObject() != &o) receivers[count++] = {&r->sceneObject(), s};
   }
-  std::sort(receivers.begin(), receivers.begin() + static_cast<std::ptrdiff_t>(count),
-            [](const Receiver& a, const Receiver& b) { return a.object->GetInstanceID() < b.object->GetInstanceID(); });
+  // Objects in creation order (at most four: an insertion sort).
+  for (std::size_t a = 1; a < count; ++a)
+    for (std::size_t b = a; b > 0 && receivers[b].object->GetInstanceID() < receivers[b - 1].object->GetInstanceID(); --b)
+      std::swap(receivers[b], receivers[b - 1]);
 
   std::array<std::optional<Collision>, 2> collisions;
   auto collision = [&](std::size_t self) -> const Collision& {
     if (!collisions[self]) {
       Collision& c = collisions[self].emplace();
-      Collider* other = pair.sides[1 - self].Get();
+      Collider* other = e.sides[1 - self].Get();
       c.collider = other;
       c.rigidbody = other->attachedRigidbody();
       c.transform = c.rigidbody ? &c.rigidbody->transform() : &other->transform();
@@ -214,8 +275,8 @@ void BulletWorld::Deliver(const Event& e, const std::vector<ContactPoint>& conta
       if (!o.IsAlive() || !o.activeInHierarchy()) break;
       auto* b = dynamic_cast<Behaviour*>(components[i].get());
       if (!b || !b->IsAlive()) continue;
-      Collider* other = pair.sides[1 - self].Get();
-      if (!other || !pair.sides[self].Get()) return;
+      Collider* other = e.sides[1 - self].Get();
+      if (!other || !e.sides[self].Get()) return;
       if (pair.trigger) {
         switch (e.phase) {
           case Phase::Enter: Runtime::Invoke(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(*other); }); break;

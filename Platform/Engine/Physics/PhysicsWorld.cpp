@@ -19,6 +19,8 @@ void PhysicsWorld::OnComponentActivated(Component& c) {
     _bullet->Add(*collider);
   else if (auto* body = dynamic_cast<Rigidbody*>(&c))
     _bullet->Add(*body);
+  else if (dynamic_cast<Behaviour*>(&c))
+    _bullet->BehaviourActivated();
 }
 
 void PhysicsWorld::OnComponentDeactivated(Component& c) {

@@ -15,8 +15,9 @@ namespace {
 
 // Rays and sweeps longer than this are cut: nothing in a scene lies that far.
 constexpr float kFarDistance = 1.0e6f;
-// Slack around a collider's box when cutting the ray to it.
-constexpr float kSlack = 1.0e-3f;
+// Slack before a collider's box when cutting the ray to it: Bullet's casts miss a shape when they
+// start within about a millimetre of it.
+constexpr float kSlack = 0.1f;
 
 struct Candidates final : btBroadphaseRayCallback {
   std::vector<const btCollisionObject*> objects;
@@ -62,6 +63,8 @@ bool Clip(const btVector3& origin, const btVector3& direction, const btVector3& 
   }
   return true;
 }
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool Nearer(const RaycastHit& a, const RaycastHit& b) {
   if (a.distance != b.distance) return a.distance < b.distance;
@@ -117,7 +120,7 @@ void BulletWorld::ForEachTarget(const btCollisionObject& o, int mask, bool trigg
 int BulletWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask, bool triggers,
                          std::span<RaycastHit> out) {
   Vector3 d = direction.normalized();
-  if (d == Vector3::zero() || !(maxDistance >= 0.0f)) return 0;
+  if (d == Vector3::zero() || !(maxDistance >= 0.0f) || !Finite(origin)) return 0;
   PrepareQuery();
   float length = std::min(maxDistance, kFarDistance);
   btVector3 from = ToBt(origin);
@@ -160,7 +163,7 @@ bool BulletWorld::Touches(btCollisionObject& probe, const btCollisionShape* shap
 int BulletWorld::Sweep(btConvexShape& shape, Quaternion orientation, Vector3 origin, Vector3 direction,
                        float maxDistance, int mask, bool triggers, std::span<RaycastHit> out) {
   Vector3 d = direction.normalized();
-  if (d == Vector3::zero() || !(maxDistance >= 0.0f)) return 0;
+  if (d == Vector3::zero() || !(maxDistance >= 0.0f) || !Finite(origin)) return 0;
   PrepareQuery();
   float length = std::min(maxDistance, kFarDistance);
   btVector3 from = ToBt(origin);
@@ -183,7 +186,7 @@ int BulletWorld::Sweep(btConvexShape& shape, Quaternion orientation, Vector3 ori
       float t0, t1;
       // The centre's path meets the target's box grown by the shape's box.
       if (!Clip(from, dir, min - castMax, max - castMin, t0, t1) || t1 < 0.0f || t0 > length) return;
-      if (t0 <= kSlack && Touches(probe, target, pose)) {
+      if (t0 <= 0.0f && Touches(probe, target, pose)) {
         hits.push_back(HitOn(c, origin, -d, 0.0f));
         return;
       }
@@ -204,6 +207,7 @@ int BulletWorld::Sweep(btConvexShape& shape, Quaternion orientation, Vector3 ori
 
 std::vector<Collider*> BulletWorld::Overlap(btConvexShape& shape, Quaternion orientation, Vector3 center, int mask,
                                             bool triggers) {
+  if (!Finite(center)) return {};
   PrepareQuery();
   btTransform placed(ToBt(orientation), ToBt(center));
   btVector3 queryMin, queryMax;
