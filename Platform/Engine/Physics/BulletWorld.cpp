@@ -295,13 +295,20 @@ btTransform BulletWorld::StaticPose(const ColliderEntry& c) {
 }
 
 void BulletWorld::RemoveOwnObject(ColliderEntry& c) {
-  if (c.object) _dynamics->removeCollisionObject(c.object.get());
+  // Bodies asleep on it must notice it went.
+  if (c.object) {
+    WakeTouching(*c.object);
+    _dynamics->removeCollisionObject(c.object.get());
+  }
   c.object.reset();
   c.shape = ShapeData{};
 }
 
 void BulletWorld::RemoveBody(BodyEntry& b) {
-  if (b.body) _dynamics->removeRigidBody(b.body.get());
+  if (b.body) {
+    WakeTouching(*b.body);
+    _dynamics->removeRigidBody(b.body.get());
+  }
   b.body.reset();
   b.compound.reset();
   b.childShapes.clear();
@@ -317,7 +324,6 @@ void BulletWorld::UpdateLayers(BodyEntry& b) {
     if (c) layers |= 1u << c->layer;
   bool mixed = std::popcount(layers) > 1;
   if (mixed != b.mixedLayers) _mixedBodies += mixed ? 1 : -1;
-  b.layers = layers;
   b.mixedLayers = mixed;
 }
 
@@ -388,6 +394,7 @@ void BulletWorld::Build(BodyEntry& b) {
   }
   b.dampingDrag = -1.0f;
   UpdateLayers(b);
+  PlaceTriggers(b, frame, true);
 }
 
 void BulletWorld::Build(ColliderEntry& c) {
@@ -415,22 +422,16 @@ void BulletWorld::Build(ColliderEntry& c) {
   object->setCollisionFlags(flags);
   object->setUserPointer(&c);
   object->setUserIndex(kColliderObject);
-  if (c.body) {
+  if (c.body)
     c.local = LocalPose(c);
-    object->setWorldTransform(Frame(*c.body) * c.local * Offset(c.center));
-  } else {
+  else
     object->setWorldTransform(StaticPose(c));
-  }
   _dynamics->addCollisionObject(object.get());
   // Static objects sleep, so that Bullet skips them against sleeping bodies; a body's trigger
-  // sleeps and wakes with its body.
-  if (!c.body)
-    object->forceActivationState(ISLAND_SLEEPING);
-  else if (c.body->kinematic)
-    object->forceActivationState(DISABLE_DEACTIVATION);
-  else
-    object->forceActivationState(c.body->body->getActivationState());
+  // sleeps and wakes with its body (PlaceTriggers).
+  if (!c.body) object->forceActivationState(ISLAND_SLEEPING);
   c.object = std::move(object);
+  if (c.body) PlaceTriggers(*c.body, Frame(*c.body), true);
 }
 
 void BulletWorld::Prepare() {
@@ -482,7 +483,8 @@ void BulletWorld::PlaceTriggers(BodyEntry& b, const btTransform& frame, bool mir
     if (!c->object) continue;
     c->object->setWorldTransform(frame * c->local * Offset(c->center));
     _dynamics->updateSingleAabb(c->object.get());
-    if (mirrorActivation && !b.kinematic) c->object->forceActivationState(b.body->getActivationState());
+    if (mirrorActivation)
+      c->object->forceActivationState(b.kinematic ? DISABLE_DEACTIVATION : b.body->getActivationState());
   }
 }
 

@@ -110,8 +110,7 @@ struct BodyEntry {
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ShapeData> childShapes;
   std::vector<ColliderEntry*> children;  // compound child -> collider (null once it left)
-  std::uint32_t layers = 0;              // layers of the solid children
-  bool mixedLayers = false;
+  bool mixedLayers = false;              // solid children on more than one layer
   bool kinematic = false;
   Vector3 com;                 // centre of mass in the body's frame
   std::uint64_t version = 0;   // Transform version last seen
@@ -235,6 +234,8 @@ class BulletWorld {
   // The world pose of a static collider's shape.
   static btTransform StaticPose(const ColliderEntry& c);
   ShapeBuilder Describe(const ColliderEntry& c, Vector3 scale, bool hullOnly) const;
+  // Moves the body's triggers to its frame; with mirrorActivation they also take its activation
+  // (always awake on a kinematic body).
   void PlaceTriggers(BodyEntry& b, const btTransform& frame, bool mirrorActivation);
   void UpdateLayers(BodyEntry& b);
   void WakeTouching(const btCollisionObject& o);

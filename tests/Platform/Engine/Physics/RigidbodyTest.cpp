@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "PhysicsFixture.h"
 
 using namespace Engine;
@@ -34,6 +37,33 @@ TEST_F(RigidbodyTest, BoxRestsFallsThroughAnIgnoredGroundAndIsStoppedByAPipeItMe
   Vector3 p = prop->transform().position();
   EXPECT_LT(p.y, -2.0f);
   EXPECT_NEAR(p.x, 1.5f - 0.5f, 0.1f);
+}
+
+TEST_F(RigidbodyTest, SleepingBoxFallsWhenTheGroundGoesAway) {
+  struct Case {
+    const char* what;
+    std::function<void(BoxCollider*)> remove;
+  };
+  const Case cases[] = {
+      {"disabled", [](BoxCollider* g) { g->SetEnabled(false); }},
+      {"deactivated", [](BoxCollider* g) { g->sceneObject().SetActive(false); }},
+      {"destroyed", [](BoxCollider* g) { Destroy(&g->sceneObject()); }},
+      {"made a trigger", [](BoxCollider* g) { g->SetIsTrigger(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoxCollider* ground = MakeGround();
+    Ref<SceneObject> groundObject = &ground->sceneObject();
+    BoxCollider* box = MakeBox("box", {0.0f, 0.5f, 0.0f});
+    Rigidbody* body = AddBody(box);
+    Steps(150);
+    ASSERT_TRUE(body->IsSleeping());
+    c.remove(ground);
+    Steps(30);
+    EXPECT_LT(box->transform().position().y, -1.0f);
+    DestroyImmediate(&box->sceneObject());
+    DestroyImmediate(groundObject.Get());
+  }
 }
 
 TEST_F(RigidbodyTest, ForceModesChangeVelocityAsTheirUnitsSay) {
