@@ -102,8 +102,8 @@ BulletWorld::BulletWorld() {
   _filter = std::make_unique<PairFilter>(*this);
   _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
   _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  _dynamics = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                              _configuration.get(), *this);
+  _dynamics =
+      std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get(), *this);
   _dynamics->setGravity(ToBt(_gravity));
   // Sleeping bodies keep their boxes; only moving ones are refreshed.
   _dynamics->setForceUpdateAllAabbs(false);

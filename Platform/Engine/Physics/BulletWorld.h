@@ -88,9 +88,9 @@ struct ColliderEntry {
   // As last built into the world:
   bool inWorld = false;  // enabled and built
   bool trigger = false;
-  std::unique_ptr<btCollisionObject> object;  // own object (static colliders and triggers)
-  ShapeData shape;                            // the own object's shape
-  int child = -1;                             // index in the body's compound
+  std::unique_ptr<btCollisionObject> object;       // own object (static colliders and triggers)
+  ShapeData shape;                                 // the own object's shape
+  int child = -1;                                  // index in the body's compound
   btTransform local = btTransform::getIdentity();  // the object's pose in the body's frame
   btVector3 center{0, 0, 0};                       // the shape's centre in the object's frame
   Vector3 scale;                                   // scale the shape was built at
@@ -112,12 +112,12 @@ struct BodyEntry {
   std::vector<ColliderEntry*> children;  // compound child -> collider (null once it left)
   bool mixedLayers = false;              // solid children on more than one layer
   bool kinematic = false;
-  Vector3 com;                 // centre of mass in the body's frame
-  std::uint64_t version = 0;   // Transform version last seen
+  Vector3 com;                // centre of mass in the body's frame
+  std::uint64_t version = 0;  // Transform version last seen
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
-  bool moved = false;          // moved by MovePosition/MoveRotation this step
-  Vector3 stepVelocity;        // linear velocity as the step began (kinematic: during the step)
+  bool moved = false;    // moved by MovePosition/MoveRotation this step
+  Vector3 stepVelocity;  // linear velocity as the step began (kinematic: during the step)
   float dampingStep = 0.0f, dampingDrag = -1.0f, dampingAngularDrag = -1.0f;
 };
 
@@ -270,9 +270,9 @@ class BulletWorld {
   int _mixedBodies = 0;
   std::uint64_t _behaviourGeneration = 1;
 
-  std::vector<Pair> _pairs;                // touching after the last step, sorted
-  std::vector<Event> _events;              // to deliver after the step
-  std::vector<ContactPoint> _contacts;     // contact points the events refer to
+  std::vector<Pair> _pairs;             // touching after the last step, sorted
+  std::vector<Event> _events;           // to deliver after the step
+  std::vector<ContactPoint> _contacts;  // contact points the events refer to
 };
 
 }  // namespace Engine::Detail

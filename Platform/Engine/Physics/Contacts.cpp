@@ -27,6 +27,22 @@ bool AnyCollider(const btCollisionObject& o, F&& fn) {
   return false;
 }
 
+// Callbacks by phase (Enter, Stay, Exit), with the names the log gives them.
+struct TriggerCallback {
+  const char* name;
+  void (Behaviour::*call)(Collider&);
+};
+constexpr TriggerCallback kTriggerCallbacks[] = {{"OnTriggerEnter", &Behaviour::OnTriggerEnter},
+                                                 {"OnTriggerStay", &Behaviour::OnTriggerStay},
+                                                 {"OnTriggerExit", &Behaviour::OnTriggerExit}};
+struct CollisionCallback {
+  const char* name;
+  void (Behaviour::*call)(const Collision&);
+};
+constexpr CollisionCallback kCollisionCallbacks[] = {{"OnCollisionEnter", &Behaviour::OnCollisionEnter},
+                                                     {"OnCollisionStay", &Behaviour::OnCollisionStay},
+                                                     {"OnCollisionExit", &Behaviour::OnCollisionExit}};
+
 bool HasBehaviour(const SceneObject& o) {
   for (const auto& c : o.components())
     if (c->IsAlive() && dynamic_cast<const Behaviour*>(c.get())) return true;
@@ -122,8 +138,9 @@ void BulletWorld::CollectPairs() {
       bool trigger = a->trigger || b->trigger;
       // A trigger needs overlap; a collision counts from the contact offset on.
       if (point.getDistance() > (trigger ? 0.0f : _contactOffset)) continue;
-      auto same = std::find_if(groups.begin() + static_cast<std::ptrdiff_t>(firstGroup), groups.end(),
-                               [&](const Group& g) { return g.sides[g.flipped ? 1 : 0] == a && g.sides[g.flipped ? 0 : 1] == b; });
+      auto same = std::find_if(
+          groups.begin() + static_cast<std::ptrdiff_t>(firstGroup), groups.end(),
+          [&](const Group& g) { return g.sides[g.flipped ? 1 : 0] == a && g.sides[g.flipped ? 0 : 1] == b; });
       if (same != groups.end()) {
         same->points |= 1u << p;
         continue;
@@ -136,7 +153,8 @@ void BulletWorld::CollectPairs() {
       if (flipped) std::swap(a, b);
       std::int64_t kind = trigger ? 0 : 1;
       bool heard = Listens(*a) || Listens(*b);
-      groups.push_back({{kind, a->objectId, b->objectId, a->colliderId, b->colliderId}, {a, b}, m, 1u << p, flipped, heard});
+      groups.push_back(
+          {{kind, a->objectId, b->objectId, a->colliderId, b->colliderId}, {a, b}, m, 1u << p, flipped, heard});
       if (onePair && !heard) break;
     }
   }
@@ -239,12 +257,15 @@ void BulletWorld::Deliver(const Event& e, const std::vector<ContactPoint>& conta
     if (static_cast<int>(s) == skipSide) continue;
     SceneObject& o = c->sceneObject();
     receivers[count++] = {&o, s};
-    if (Rigidbody* r = c->attachedRigidbody(); r && &r->sceneObject() != &o) receivers[count++] = {&r->sceneObject(), s};
+    if (Rigidbody* r = c->attachedRigidbody(); r && &r->sceneObject() != &o)
+      receivers[count++] = {&r->sceneObject(), s};
   }
   // Objects in creation order (at most four: an insertion sort).
+  auto earlier = [&](std::size_t x, std::size_t y) {
+    return receivers[x].object->GetInstanceID() < receivers[y].object->GetInstanceID();
+  };
   for (std::size_t a = 1; a < count; ++a)
-    for (std::size_t b = a; b > 0 && receivers[b].object->GetInstanceID() < receivers[b - 1].object->GetInstanceID(); --b)
-      std::swap(receivers[b], receivers[b - 1]);
+    for (std::size_t b = a; b > 0 && earlier(b, b - 1); --b) std::swap(receivers[b], receivers[b - 1]);
 
   std::array<std::optional<Collision>, 2> collisions;
   auto collision = [&](std::size_t self) -> const Collision& {
@@ -277,19 +298,12 @@ void BulletWorld::Deliver(const Event& e, const std::vector<ContactPoint>& conta
       if (!b || !b->IsAlive()) continue;
       Collider* other = e.sides[1 - self].Get();
       if (!other || !e.sides[self].Get()) return;
+      const auto phase = static_cast<std::size_t>(e.phase);
       if (pair.trigger) {
-        switch (e.phase) {
-          case Phase::Enter: Runtime::Invoke(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(*other); }); break;
-          case Phase::Stay: Runtime::Invoke(*b, "OnTriggerStay", [&] { b->OnTriggerStay(*other); }); break;
-          case Phase::Exit: Runtime::Invoke(*b, "OnTriggerExit", [&] { b->OnTriggerExit(*other); }); break;
-        }
+        Runtime::Invoke(*b, kTriggerCallbacks[phase].name, [&] { (b->*kTriggerCallbacks[phase].call)(*other); });
       } else {
         const Collision& c = collision(self);
-        switch (e.phase) {
-          case Phase::Enter: Runtime::Invoke(*b, "OnCollisionEnter", [&] { b->OnCollisionEnter(c); }); break;
-          case Phase::Stay: Runtime::Invoke(*b, "OnCollisionStay", [&] { b->OnCollisionStay(c); }); break;
-          case Phase::Exit: Runtime::Invoke(*b, "OnCollisionExit", [&] { b->OnCollisionExit(c); }); break;
-        }
+        Runtime::Invoke(*b, kCollisionCallbacks[phase].name, [&] { (b->*kCollisionCallbacks[phase].call)(c); });
       }
     }
   }

@@ -13,7 +13,7 @@ struct LayerMask {
   int value = 0;
 
   constexpr LayerMask() = default;
-  constexpr LayerMask(int v) : value(v) {}        // NOLINT: masks and ints convert freely
+  constexpr LayerMask(int v) : value(v) {}          // NOLINT: masks and ints convert freely
   constexpr operator int() const { return value; }  // NOLINT
 
   static constexpr int kLayerCount = 32;

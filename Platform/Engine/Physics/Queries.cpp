@@ -130,23 +130,24 @@ int BulletWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, i
 
   std::vector<RaycastHit> hits;
   for (const btCollisionObject* o : candidates.objects)
-    ForEachTarget(*o, mask, triggers, [&](ColliderEntry& c, btCollisionObject* object, const btCollisionShape* shape,
-                                          const btTransform& pose) {
-      btVector3 min, max;
-      shape->getAabb(pose, min, max);
-      float t0, t1;
-      if (!Clip(from, dir, min, max, t0, t1)) return;
-      t0 = std::max(t0 - kSlack, 0.0f);
-      t1 = std::min(t1 + kSlack, length);
-      if (t0 > t1) return;
-      btVector3 a = from + dir * t0;
-      btVector3 b = from + dir * t1;
-      btCollisionWorld::ClosestRayResultCallback result(a, b);
-      btCollisionWorld::rayTestSingle(Offset(a), Offset(b), object, shape, pose, result);
-      if (!result.hasHit()) return;
-      float distance = t0 + result.m_closestHitFraction * (t1 - t0);
-      hits.push_back(HitOn(c, origin + d * distance, FromBt(result.m_hitNormalWorld.normalized()), distance));
-    });
+    ForEachTarget(
+        *o, mask, triggers,
+        [&](ColliderEntry& c, btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose) {
+          btVector3 min, max;
+          shape->getAabb(pose, min, max);
+          float t0, t1;
+          if (!Clip(from, dir, min, max, t0, t1)) return;
+          t0 = std::max(t0 - kSlack, 0.0f);
+          t1 = std::min(t1 + kSlack, length);
+          if (t0 > t1) return;
+          btVector3 a = from + dir * t0;
+          btVector3 b = from + dir * t1;
+          btCollisionWorld::ClosestRayResultCallback result(a, b);
+          btCollisionWorld::rayTestSingle(Offset(a), Offset(b), object, shape, pose, result);
+          if (!result.hasHit()) return;
+          float distance = t0 + result.m_closestHitFraction * (t1 - t0);
+          hits.push_back(HitOn(c, origin + d * distance, FromBt(result.m_hitNormalWorld.normalized()), distance));
+        });
   std::sort(hits.begin(), hits.end(), Nearer);
   return CopyOut(hits, out);
 }
@@ -179,28 +180,30 @@ int BulletWorld::Sweep(btConvexShape& shape, Quaternion orientation, Vector3 ori
   probe.setWorldTransform(btTransform(rotation, from));
   std::vector<RaycastHit> hits;
   for (const btCollisionObject* o : candidates.objects)
-    ForEachTarget(*o, mask, triggers, [&](ColliderEntry& c, btCollisionObject* object, const btCollisionShape* target,
-                                          const btTransform& pose) {
-      btVector3 min, max;
-      target->getAabb(pose, min, max);
-      float t0, t1;
-      // The centre's path meets the target's box grown by the shape's box.
-      if (!Clip(from, dir, min - castMax, max - castMin, t0, t1) || t1 < 0.0f || t0 > length) return;
-      if (t0 <= 0.0f && Touches(probe, target, pose)) {
-        hits.push_back(HitOn(c, origin, -d, 0.0f));
-        return;
-      }
-      t0 = std::max(t0 - kSlack, 0.0f);
-      t1 = std::min(t1 + kSlack, length);
-      btVector3 a = from + dir * t0;
-      btVector3 b = from + dir * t1;
-      btCollisionWorld::ClosestConvexResultCallback result(a, b);
-      btCollisionWorld::objectQuerySingle(&shape, btTransform(rotation, a), btTransform(rotation, b), object, target,
-                                          pose, result, 0.0f);
-      if (!result.hasHit()) return;
-      float distance = t0 + result.m_closestHitFraction * (t1 - t0);
-      hits.push_back(HitOn(c, FromBt(result.m_hitPointWorld), FromBt(result.m_hitNormalWorld.normalized()), distance));
-    });
+    ForEachTarget(
+        *o, mask, triggers,
+        [&](ColliderEntry& c, btCollisionObject* object, const btCollisionShape* target, const btTransform& pose) {
+          btVector3 min, max;
+          target->getAabb(pose, min, max);
+          float t0, t1;
+          // The centre's path meets the target's box grown by the shape's box.
+          if (!Clip(from, dir, min - castMax, max - castMin, t0, t1) || t1 < 0.0f || t0 > length) return;
+          if (t0 <= 0.0f && Touches(probe, target, pose)) {
+            hits.push_back(HitOn(c, origin, -d, 0.0f));
+            return;
+          }
+          t0 = std::max(t0 - kSlack, 0.0f);
+          t1 = std::min(t1 + kSlack, length);
+          btVector3 a = from + dir * t0;
+          btVector3 b = from + dir * t1;
+          btCollisionWorld::ClosestConvexResultCallback result(a, b);
+          btCollisionWorld::objectQuerySingle(&shape, btTransform(rotation, a), btTransform(rotation, b), object,
+                                              target, pose, result, 0.0f);
+          if (!result.hasHit()) return;
+          float distance = t0 + result.m_closestHitFraction * (t1 - t0);
+          hits.push_back(
+              HitOn(c, FromBt(result.m_hitPointWorld), FromBt(result.m_hitNormalWorld.normalized()), distance));
+        });
   std::sort(hits.begin(), hits.end(), Nearer);
   return CopyOut(hits, out);
 }
@@ -226,13 +229,13 @@ std::vector<Collider*> BulletWorld::Overlap(btConvexShape& shape, Quaternion ori
   probe.setWorldTransform(placed);
   std::vector<Collider*> found;
   for (const btCollisionObject* o : candidates.objects)
-    ForEachTarget(*o, mask, triggers, [&](ColliderEntry& c, btCollisionObject*, const btCollisionShape* target,
-                                          const btTransform& pose) {
-      btVector3 min, max;
-      target->getAabb(pose, min, max);
-      if (!TestAabbAgainstAabb2(min, max, queryMin, queryMax)) return;
-      if (Touches(probe, target, pose)) found.push_back(c.collider);
-    });
+    ForEachTarget(*o, mask, triggers,
+                  [&](ColliderEntry& c, btCollisionObject*, const btCollisionShape* target, const btTransform& pose) {
+                    btVector3 min, max;
+                    target->getAabb(pose, min, max);
+                    if (!TestAabbAgainstAabb2(min, max, queryMin, queryMax)) return;
+                    if (Touches(probe, target, pose)) found.push_back(c.collider);
+                  });
   std::sort(found.begin(), found.end(),
             [](const Collider* a, const Collider* b) { return a->creationIndex() < b->creationIndex(); });
   return found;

@@ -128,9 +128,15 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (!body || _isKinematic || force.sqrMagnitude() == 0.0f) return;
   btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: body->applyCentralForce(f); break;
-    case ForceMode::Acceleration: body->applyCentralForce(f * _mass); break;
-    case ForceMode::Impulse: body->applyCentralImpulse(f); break;
+    case ForceMode::Force:
+      body->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      body->applyCentralForce(f * _mass);
+      break;
+    case ForceMode::Impulse:
+      body->applyCentralImpulse(f);
+      break;
     case ForceMode::VelocityChange:
       body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor());
       break;
@@ -143,9 +149,15 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (!body || _isKinematic || torque.sqrMagnitude() == 0.0f) return;
   btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: body->applyTorque(t); break;
-    case ForceMode::Acceleration: body->applyTorque(InertiaTimes(*body, t)); break;
-    case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
+    case ForceMode::Force:
+      body->applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      body->applyTorque(InertiaTimes(*body, t));
+      break;
+    case ForceMode::Impulse:
+      body->applyTorqueImpulse(t);
+      break;
     case ForceMode::VelocityChange:
       body->setAngularVelocity(body->getAngularVelocity() + t * body->getAngularFactor());
       break;

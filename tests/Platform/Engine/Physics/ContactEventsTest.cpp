@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Physics/Collision.h"
 #include "PhysicsFixture.h"
+#include "Platform/Engine/Physics/Collision.h"
 
 using namespace Engine;
 
@@ -122,13 +122,15 @@ TEST_F(ContactEventsTest, PairThatStopsBecauseASideGoesAwayEndsWithAnExit) {
     Calls exits;
   };
   const Case cases[] = {
-      {"disabled collider", [](BoxCollider* c) { c->SetEnabled(false); },
+      {"disabled collider",
+       [](BoxCollider* c) { c->SetEnabled(false); },
        {"zone:OnTriggerExit:prop", "prop:OnTriggerExit:zone"}},
       {"deactivated object", [](BoxCollider* c) { c->sceneObject().SetActive(false); }, {"zone:OnTriggerExit:prop"}},
       {"destroyed object", [](BoxCollider* c) { Destroy(&c->sceneObject()); }, {"zone:OnTriggerExit:prop"}},
       {"destroyed collider", [](BoxCollider* c) { Destroy(c); }, {"zone:OnTriggerExit:prop"}},
       // Without its body the prop is a static collider, which a static trigger does not meet.
-      {"destroyed body", [](BoxCollider* c) { Destroy(c->attachedRigidbody()); },
+      {"destroyed body",
+       [](BoxCollider* c) { Destroy(c->attachedRigidbody()); },
        {"zone:OnTriggerExit:prop", "prop:OnTriggerExit:zone"}},
   };
   for (const Case& c : cases) {

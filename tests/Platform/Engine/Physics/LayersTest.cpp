@@ -24,8 +24,7 @@ TEST_F(LayersTest, NameTableHasTheBuiltInsAndTakesTheGameNames) {
   LayerMask::SetLayerName(31, "Props");
   EXPECT_EQ(LayerMask::NameToLayer("Vortel"), 8);
   EXPECT_EQ(LayerMask::LayerToName(31), "Props");
-  EXPECT_EQ(LayerMask::GetMask({"Default", "Vortel", "Props", "Nothing"}),
-            static_cast<int>(1u | 1u << 8 | 1u << 31));
+  EXPECT_EQ(LayerMask::GetMask({"Default", "Vortel", "Props", "Nothing"}), static_cast<int>(1u | 1u << 8 | 1u << 31));
   LayerMask::SetLayerName(8, "");
   EXPECT_EQ(LayerMask::NameToLayer("Vortel"), -1);
 

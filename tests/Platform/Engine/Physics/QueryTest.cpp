@@ -54,19 +54,28 @@ TEST_F(QueryTest, CastsListHitsNearestFirstWithMasksTriggersAndBufferLimits) {
   };
   const Vector3 forward = Vector3::forward();
   const Case cases[] = {
-      {"ray", [&](auto out, int mask, auto q) { return Physics::RaycastNonAlloc({{}, forward}, out, 100.0f, mask, q); },
+      {"ray",
+       [&](auto out, int mask, auto q) {
+         return Physics::RaycastNonAlloc({{}, forward}, out, 100.0f, mask, q);
+       },
        4.5f},
-      {"sphere", [&](auto out, int mask, auto q) {
+      {"sphere",
+       [&](auto out, int mask, auto q) {
          return Physics::SphereCastNonAlloc({}, 0.25f, forward, out, 100.0f, mask, q);
-       }, 4.25f},
-      {"box", [&](auto out, int mask, auto q) {
-         return Physics::BoxCastNonAlloc({}, Vector3::one() * 0.25f, forward, out, Quaternion::identity(), 100.0f,
-                                         mask, q);
-       }, 4.25f},
-      {"capsule", [&](auto out, int mask, auto q) {
-         return Physics::CapsuleCastNonAlloc({0.0f, -0.2f, 0.0f}, {0.0f, 0.2f, 0.0f}, 0.25f, forward, out, 100.0f,
-                                             mask, q);
-       }, 4.25f},
+       },
+       4.25f},
+      {"box",
+       [&](auto out, int mask, auto q) {
+         return Physics::BoxCastNonAlloc({}, Vector3::one() * 0.25f, forward, out, Quaternion::identity(), 100.0f, mask,
+                                         q);
+       },
+       4.25f},
+      {"capsule",
+       [&](auto out, int mask, auto q) {
+         return Physics::CapsuleCastNonAlloc({0.0f, -0.2f, 0.0f}, {0.0f, 0.2f, 0.0f}, 0.25f, forward, out, 100.0f, mask,
+                                             q);
+       },
+       4.25f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -116,6 +116,16 @@ TEST_F(RigidbodyTest, GravityDragAndConstraintsShapeTheMotion) {
   EXPECT_EQ(Physics::gravity(), Vector3(0.0f, -1.0f, 0.0f));
 }
 
+TEST_F(RigidbodyTest, SimulationStepsByTheFixedDeltaUpToTheFrameCap) {
+  Rigidbody* body = AddBody(MakeBox("falling", {0.0f, 100.0f, 0.0f}));
+  Time::SetFixedDeltaTime(0.01f);
+  Step(1, 0.02f);
+  EXPECT_NEAR(body->velocity().y, -9.81f * 0.02f, 1e-4f);
+  // A stalled frame of five seconds simulates only the maximum delta per frame (to a step).
+  Step(1, 5.0f);
+  EXPECT_NEAR(body->velocity().y, -9.81f * (0.02f + Time::maximumDeltaTime()), 9.81f * 0.01f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsMovePositionAndItsTransformAndPushesDynamicOnes) {
   MakeGround();
   BoxCollider* pusher = MakeBox("pusher", {-2.0f, 0.5f, 0.0f});
