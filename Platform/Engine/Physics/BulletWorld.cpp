@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/Transform.h"
 
 namespace Engine::Detail {
@@ -107,7 +108,6 @@ BulletWorld::BulletWorld() {
   _dynamics->setGravity(ToBt(_gravity));
   // Sleeping bodies keep their boxes; only moving ones are refreshed.
   _dynamics->setForceUpdateAllAabbs(false);
-  _dynamics->getSolverInfo().m_numIterations = 6;
   // Push overlapping shapes apart without adding velocity to them, however shallow the overlap.
   _dynamics->getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
 }
@@ -142,7 +142,13 @@ void BulletWorld::SetLayersCollide(int a, int b, bool collide) {
 }
 
 int BulletWorld::solverIterations() const { return _dynamics->getSolverInfo().m_numIterations; }
-void BulletWorld::SetSolverIterations(int iterations) { _dynamics->getSolverInfo().m_numIterations = iterations; }
+
+void BulletWorld::FollowQualitySettings() {
+  const PhysicsSettings& settings = QualitySettings::physics();
+  _dynamics->getSolverInfo().m_numIterations = std::max(settings.defaultSolverIterations, 1);
+  float offset = settings.defaultContactOffset;
+  if (offset > 0.0f && std::isfinite(offset) && offset != _contactOffset) SetContactOffset(offset);
+}
 
 void BulletWorld::SetContactOffset(float offset) {
   _contactOffset = offset;
@@ -583,6 +589,7 @@ void BulletWorld::WriteBack(BodyEntry& b) {
 }
 
 void BulletWorld::Step(float dt) {
+  FollowQualitySettings();
   SyncTransforms();
   std::vector<char> wasActive(_bodies.size(), 0);
   for (std::size_t i = 0; i < _bodies.size(); ++i) {

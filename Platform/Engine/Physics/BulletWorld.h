@@ -158,11 +158,9 @@ class BulletWorld {
   bool LayersCollide(int a, int b) const { return ((_collides[static_cast<std::size_t>(a)] >> b) & 1u) != 0; }
   void SetLayersCollide(int a, int b, bool collide);
   int solverIterations() const;
-  void SetSolverIterations(int iterations);
-  float sleepThreshold = 0.005f;
-  float contactOffset() const { return _contactOffset; }
-  void SetContactOffset(float offset);
-  bool autoSyncTransforms = false;
+  // The physics part of the quality settings is the one home of the solver iterations, sleep
+  // threshold, contact offset and auto-sync; the world takes them up before each step and query.
+  void FollowQualitySettings();
   std::array<std::string, LayerMask::kLayerCount> layerNames;
 
   // ---- components coming and going ----
@@ -238,6 +236,7 @@ class BulletWorld {
   // (always awake on a kinematic body).
   void PlaceTriggers(BodyEntry& b, const btTransform& frame, bool mirrorActivation);
   void UpdateLayers(BodyEntry& b);
+  void SetContactOffset(float offset);
   void WakeTouching(const btCollisionObject& o);
   void WakeAll();
   void WriteBack(BodyEntry& b);

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Physics/BulletWorld.h"
 #include "Platform/Engine/Physics/PhysicsWorld.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
 
 namespace Engine {
 
@@ -97,7 +98,7 @@ void CapsuleCollider::Describe(Detail::ShapeBuilder& builder) const {
   builder.Capsule(_center, _radius, _height, _direction);
 }
 
-void MeshCollider::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
   _mesh = std::move(mesh);
   Changed();
 }
@@ -149,48 +150,50 @@ void ShapeBuilder::Capsule(Vector3 center, float radius, float height, int direc
 
 void ShapeBuilder::FromMesh(const Mesh* mesh, bool convex) {
   center = Vector3::zero();
-  if (!mesh || mesh->vertices.empty()) {
+  if (!mesh || mesh->vertices().empty()) {
     shape.shape = std::make_unique<btEmptyShape>();
     return;
   }
-  Bounds box(Scaled(mesh->vertices[0]), Vector3::zero());
-  for (Vector3 v : mesh->vertices) box.Encapsulate(Scaled(v));
+  const std::vector<Vector3>& vertices = mesh->vertices();
+  const std::vector<int>& triangles = mesh->triangles();
+  Bounds box(Scaled(vertices[0]), Vector3::zero());
+  for (Vector3 v : vertices) box.Encapsulate(Scaled(v));
   Vector3 size = box.size();
   volume = size.x * size.y * size.z;
   if (convex || _hullOnly) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (Vector3 v : mesh->vertices) hull->addPoint(ToBt(Scaled(v)), false);
-    hull->recalcLocalAabb();
     hull->setMargin(_margin);
+    for (Vector3 v : vertices) hull->addPoint(ToBt(Scaled(v)), false);
+    hull->recalcLocalAabb();
     shape.shape = std::move(hull);
     return;
   }
-  const auto vertexCount = static_cast<long long>(mesh->vertices.size());
+  const auto vertexCount = static_cast<long long>(vertices.size());
   std::size_t dropped = 0;
-  for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
-    const int* tri = &mesh->triangles[t];
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    const int* tri = &triangles[t];
     if (std::all_of(tri, tri + 3, [&](int i) { return i >= 0 && i < vertexCount; }))
       shape.indices.insert(shape.indices.end(), tri, tri + 3);
     else
       ++dropped;
   }
   if (dropped > 0)
-    Log::Warning("MeshCollider: " + std::to_string(dropped) + " triangle(s) of mesh '" + mesh->name +
+    Log::Warning("MeshCollider: " + std::to_string(dropped) + " triangle(s) of mesh '" + mesh->name() +
                  "' name vertices that do not exist; they are left out");
   if (shape.indices.empty()) {
     shape.shape = std::make_unique<btEmptyShape>();
     return;
   }
-  for (Vector3 v : mesh->vertices) {
+  for (Vector3 v : vertices) {
     Vector3 p = Scaled(v);
     shape.vertices.insert(shape.vertices.end(), {p.x, p.y, p.z});
   }
   shape.mesh = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(shape.indices.size() / 3), shape.indices.data(), static_cast<int>(3 * sizeof(int)),
-      static_cast<int>(mesh->vertices.size()), shape.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
-  auto triangles = std::make_unique<btBvhTriangleMeshShape>(shape.mesh.get(), true);
-  triangles->setMargin(_margin);
-  shape.shape = std::move(triangles);
+      static_cast<int>(vertices.size()), shape.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+  auto triangleMesh = std::make_unique<btBvhTriangleMeshShape>(shape.mesh.get(), true);
+  triangleMesh->setMargin(_margin);
+  shape.shape = std::move(triangleMesh);
 }
 
 }  // namespace Detail

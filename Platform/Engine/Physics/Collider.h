@@ -7,12 +7,12 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Geometry.h"
-#include "Platform/Engine/Mesh.h"
 #include "Platform/Engine/Physics/WorldLink.h"
 #include "Platform/Engine/Vector.h"
 
 namespace Engine {
 
+class Mesh;
 class Rigidbody;
 
 namespace Detail {
@@ -107,19 +107,20 @@ class CapsuleCollider : public Collider {
 
 // A mesh as a collider: its convex hull when `convex`, otherwise the triangles themselves as a
 // static triangle mesh. A non-convex mesh on a non-kinematic body collides as its convex hull, as
-// moving triangle meshes are not simulated. Without a mesh the collider touches nothing.
+// moving triangle meshes are not simulated. Without a mesh the collider touches nothing. The
+// collider reads the geometry when it builds its shape: set the mesh again after changing it.
 class MeshCollider : public Collider {
   ENGINE_COMPONENT("Engine.MeshCollider")
 
  public:
-  const std::shared_ptr<const Mesh>& sharedMesh() const { return _mesh; }
-  void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
+  const std::shared_ptr<Mesh>& sharedMesh() const { return _mesh; }
+  void SetSharedMesh(std::shared_ptr<Mesh> mesh);
   bool convex() const { return _convex; }
   void SetConvex(bool convex);
 
  private:
   void Describe(Detail::ShapeBuilder& builder) const override;
-  std::shared_ptr<const Mesh> _mesh;
+  std::shared_ptr<Mesh> _mesh;
   bool _convex = false;
 };
 

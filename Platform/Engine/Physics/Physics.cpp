@@ -6,6 +6,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Physics/BulletWorld.h"
 #include "Platform/Engine/Physics/PhysicsWorld.h"
+#include "Platform/Engine/QualitySettings.h"
 
 namespace Engine {
 
@@ -30,7 +31,7 @@ btVector3 QueryHalfExtents(Vector3 halfExtents) {
 
 // Bullet keeps a box's margin inside it; it may not exceed the box.
 void FitMargin(btBoxShape& box, const btVector3& half) {
-  box.setMargin(std::min(World().contactOffset(), half[half.minAxis()] * 0.5f));
+  box.setMargin(std::min(Physics::defaultContactOffset(), half[half.minAxis()] * 0.5f));
 }
 
 int CopyOut(const std::vector<Collider*>& found, std::span<Collider*> out) {
@@ -59,38 +60,38 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
   return ValidLayers(layer1, layer2, "Physics.GetIgnoreLayerCollision") && !World().LayersCollide(layer1, layer2);
 }
 
-int Physics::defaultSolverIterations() { return World().solverIterations(); }
+int Physics::defaultSolverIterations() { return QualitySettings::physics().defaultSolverIterations; }
 
 void Physics::SetDefaultSolverIterations(int iterations) {
   if (iterations < 1) {
     Log::Error("Physics.defaultSolverIterations must be at least 1");
     return;
   }
-  World().SetSolverIterations(iterations);
+  QualitySettings::physics().defaultSolverIterations = iterations;
 }
 
-float Physics::sleepThreshold() { return World().sleepThreshold; }
+float Physics::sleepThreshold() { return QualitySettings::physics().sleepThreshold; }
 
 void Physics::SetSleepThreshold(float threshold) {
   if (!(threshold >= 0.0f)) {
     Log::Error("Physics.sleepThreshold must not be negative");
     return;
   }
-  World().sleepThreshold = threshold;
+  QualitySettings::physics().sleepThreshold = threshold;
 }
 
-float Physics::defaultContactOffset() { return World().contactOffset(); }
+float Physics::defaultContactOffset() { return QualitySettings::physics().defaultContactOffset; }
 
 void Physics::SetDefaultContactOffset(float offset) {
   if (!(offset > 0.0f) || !std::isfinite(offset)) {
     Log::Error("Physics.defaultContactOffset must be positive");
     return;
   }
-  World().SetContactOffset(offset);
+  QualitySettings::physics().defaultContactOffset = offset;
 }
 
-bool Physics::autoSyncTransforms() { return World().autoSyncTransforms; }
-void Physics::SetAutoSyncTransforms(bool on) { World().autoSyncTransforms = on; }
+bool Physics::autoSyncTransforms() { return QualitySettings::physics().autoSyncTransforms; }
+void Physics::SetAutoSyncTransforms(bool on) { QualitySettings::physics().autoSyncTransforms = on; }
 void Physics::SyncTransforms() { World().SyncTransforms(); }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

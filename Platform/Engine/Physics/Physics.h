@@ -1,6 +1,6 @@
 // The physics facade: world settings (gravity, the layer collision matrix, solver and contact
 // settings) and queries against the colliders in the world. Settings belong to the current
-// runtime's physics world, so a fresh runtime starts from the defaults.
+// runtime, so a fresh runtime starts from the defaults.
 //
 // Queries write into the caller's buffer and return how many hits they wrote; hits beyond the
 // buffer are dropped. Casts list hits nearest first (equal distances in collider creation order);
@@ -51,6 +51,8 @@ class Physics {
   // next step; sleeping bodies wake up to notice.
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
+  // The next four live in QualitySettings::physics(), their one home: these read and write it
+  // (refusing bad values with an error) and the world takes them up before its next step or query.
   static int defaultSolverIterations();
   static void SetDefaultSolverIterations(int iterations);
   // The sleep threshold bodies start with (mass-normalised kinetic energy).

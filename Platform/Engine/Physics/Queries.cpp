@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Platform/Engine/Physics/BulletWorld.h"
+#include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/Transform.h"
 
 namespace Engine::Detail {
@@ -91,7 +92,8 @@ RaycastHit HitOn(const ColliderEntry& c, Vector3 point, Vector3 normal, float di
 }  // namespace
 
 void BulletWorld::PrepareQuery() {
-  if (autoSyncTransforms)
+  FollowQualitySettings();
+  if (QualitySettings::physics().autoSyncTransforms)
     SyncTransforms();
   else
     Prepare();

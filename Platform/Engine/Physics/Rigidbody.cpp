@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Physics/BulletWorld.h"
 #include "Platform/Engine/Physics/PhysicsWorld.h"
+#include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/Transform.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ btVector3 InertiaTimes(const btRigidBody& body, const btVector3& v) {
 
 }  // namespace
 
-Rigidbody::Rigidbody() : _sleepThreshold(PhysicsWorld::Current().bullet().sleepThreshold) {}
+Rigidbody::Rigidbody() : _sleepThreshold(QualitySettings::physics().sleepThreshold) { PhysicsWorld::Current(); }
 
 void Rigidbody::SetMass(float mass) {
   _mass = mass >= 1.0e-7f ? mass : 1.0e-7f;

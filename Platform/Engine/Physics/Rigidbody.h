@@ -51,6 +51,8 @@ class Rigidbody : public Component {
   ENGINE_COMPONENT("Engine.Rigidbody")
 
  public:
+  // Takes the sleep threshold of the quality settings, and makes sure the runtime's physics world
+  // exists before the kernel announces the body.
   Rigidbody();
 
   // Kilograms; at least 1e-7.

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "PhysicsFixture.h"
+#include "Platform/Engine/Physics/BulletWorld.h"
+#include "Platform/Engine/QualitySettings.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
 
 using namespace Engine;
 
@@ -57,22 +63,39 @@ TEST_F(LayersTest, MatrixChangeSeparatesSleepingBodiesFromTheNextStep) {
   EXPECT_LT(box->transform().position().y, -1.0f);
 }
 
-TEST_F(LayersTest, SettingsStartAtTheDefaultsAndRefuseBadValues) {
+TEST_F(LayersTest, QualitySettingsReachTheWorldAndTheSettersCheckTheirValues) {
   EXPECT_EQ(Physics::defaultSolverIterations(), 6);
   EXPECT_FLOAT_EQ(Physics::sleepThreshold(), 0.005f);
   EXPECT_FLOAT_EQ(Physics::defaultContactOffset(), 0.01f);
   EXPECT_FALSE(Physics::autoSyncTransforms());
   EXPECT_EQ(Physics::gravity(), Vector3(0.0f, -9.81f, 0.0f));
 
-  Physics::SetDefaultSolverIterations(12);
-  Physics::SetSleepThreshold(0.02f);
-  Physics::SetDefaultContactOffset(0.02f);
+  // A unit cube as a convex hull: Bullet grows hulls (and their boxes) with the contact offset.
+  auto cube = std::make_shared<Mesh>("cube");
+  std::vector<Vector3> corners;
+  for (int i = 0; i < 8; ++i) corners.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+  cube->SetVertices(corners);
+  auto* hull = SceneObject::Create("hull")->AddComponent<MeshCollider>();
+  hull->SetConvex(true);
+  hull->SetSharedMesh(cube);
+  float before = hull->bounds().size().x;
+
+  QualitySettings::physics().defaultSolverIterations = 12;
+  QualitySettings::physics().defaultContactOffset = 0.05f;
+  QualitySettings::physics().sleepThreshold = 0.02f;
+  Steps(1);
+  EXPECT_EQ(PhysicsWorld::Current().bullet().solverIterations(), 12);
+  EXPECT_GE(hull->bounds().size().x - before, 2 * (0.05f - 0.01f) - 1e-4f);
+  EXPECT_FLOAT_EQ(SceneObject::Create("body")->AddComponent<Rigidbody>()->sleepThreshold(), 0.02f);
+
+  Physics::SetDefaultSolverIterations(8);
   Physics::SetDefaultSolverIterations(0);
   Physics::SetDefaultContactOffset(-1.0f);
-  EXPECT_EQ(log().Count(LogType::Error), 2u);
-  EXPECT_EQ(Physics::defaultSolverIterations(), 12);
-  EXPECT_FLOAT_EQ(Physics::defaultContactOffset(), 0.02f);
-  EXPECT_FLOAT_EQ(SceneObject::Create("body")->AddComponent<Rigidbody>()->sleepThreshold(), 0.02f);
+  Physics::SetSleepThreshold(-1.0f);
+  EXPECT_EQ(log().Count(LogType::Error), 3u);
+  EXPECT_EQ(QualitySettings::physics().defaultSolverIterations, 8);
+  EXPECT_FLOAT_EQ(Physics::defaultContactOffset(), 0.05f);
+  EXPECT_FLOAT_EQ(Physics::sleepThreshold(), 0.02f);
 }
 
 TEST(PhysicsSettingsTest, FreshRuntimeForgetsTheLastOnesSettings) {

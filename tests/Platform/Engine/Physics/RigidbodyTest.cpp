@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
 
 using namespace Engine;
 
@@ -192,16 +193,15 @@ TEST_F(RigidbodyTest, CollidersOnChildObjectsMoveWithTheBodyAndSetItsCentreOfMas
 }
 
 TEST_F(RigidbodyTest, MeshCollidersCollideAsTrianglesOrAsTheirHull) {
-  auto ground = std::make_shared<Mesh>();
-  ground->name = "floor";
-  ground->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
-  ground->triangles = {0, 2, 1, 0, 3, 2, 0, 1, 9};
+  auto ground = std::make_shared<Mesh>("floor");
+  ground->SetVertices({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}});
+  ground->SetTriangles({0, 2, 1, 0, 3, 2, 0, 1, 9});
   auto* floor = SceneObject::Create("floor")->AddComponent<MeshCollider>();
   floor->SetSharedMesh(ground);
   EXPECT_EQ(log().CountContaining(LogType::Warning, "mesh 'floor'"), 0u);
 
-  auto pyramid = std::make_shared<Mesh>();
-  pyramid->vertices = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0}};
+  auto pyramid = std::make_shared<Mesh>("pyramid");
+  pyramid->SetVertices({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0}});
   SceneObject* rock = SceneObject::Create("rock");
   rock->transform().SetPosition({0.0f, 2.0f, 0.0f});
   auto* hull = rock->AddComponent<MeshCollider>();
