@@ -5,12 +5,13 @@
 // Callbacks of a step go out after the whole step has been simulated: trigger pairs first, then
 // collision pairs, each in the creation order of the objects involved; a pair goes to every
 // behaviour (enabled or not) on each side's collider object and, when the side's body is on
-// another object, on the body's object, those objects taken in creation order. Changes made by
-// callbacks (layers, enabling, destruction) are seen by the next step. A pair ends with an exit
-// when it stops touching, when a layer change or the collision matrix separates it, and when
-// either collider is disabled or its object deactivated (delivered with the next step). When a
-// collider is destroyed, the other side hears the exit at once, while the collider still exists;
-// the destroyed side hears nothing more.
+// another object, on the body's object, those objects taken in creation order. Stays come every
+// step while the pair touches, sleeping bodies included; a behaviour that arrives while a pair
+// lasts hears its stays and its exit, not an enter. Changes made by callbacks (layers, enabling,
+// destruction) are seen by the next step. A pair ends with an exit when it stops touching, when a
+// layer change or the collision matrix separates it, and when either collider is disabled or its
+// object deactivated (delivered with the next step). When a collider is destroyed, the other side
+// hears the exit at once, while the collider still exists; the destroyed side hears nothing more.
 #pragma once
 
 #include <memory>
