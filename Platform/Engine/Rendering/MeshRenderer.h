@@ -1,9 +1,10 @@
-// Meshes as named handles with bounds, the filter that holds an object's mesh and the renderer
-// that draws it.
+// Meshes as named handles with bounds (and the geometry mesh colliders read), the filter that
+// holds an object's mesh and the renderer that draws it.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Rendering/Renderer.h"
 
@@ -16,10 +17,17 @@ class Mesh {
   // In the mesh's own space.
   Bounds bounds() const { return _bounds; }
   void SetBounds(Bounds bounds) { _bounds = bounds; }
+  // Vertex positions and triangles (three vertex indices each), in the mesh's own space.
+  const std::vector<Vector3>& vertices() const { return _vertices; }
+  void SetVertices(std::vector<Vector3> vertices) { _vertices = std::move(vertices); }
+  const std::vector<int>& triangles() const { return _triangles; }
+  void SetTriangles(std::vector<int> triangles) { _triangles = std::move(triangles); }
 
  private:
   std::string _name;
   Bounds _bounds;
+  std::vector<Vector3> _vertices;
+  std::vector<int> _triangles;
 };
 
 class MeshFilter : public Component {

@@ -1,0 +1,277 @@
+// Private to Platform/Engine/Physics: the Bullet world behind the physics facade and the records
+// it keeps of active colliders and bodies. Only the physics sources include this header, so that
+// no Bullet type reaches game code.
+//
+// Each active collider has a record; a collider in the world is either a child of its body's
+// compound shape (a solid collider on a body), or an object of its own (a static collider, or any
+// trigger, which follows its body if it has one). Records are rebuilt lazily (Prepare) before a
+// step, a query or a read that needs Bullet, so that changes made anywhere in a frame apply
+// together and never while Bullet is stepping. Layers are read by the pair filters at every step,
+// so a layer change needs no rebuild.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Geometry.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Physics/Collision.h"
+#include "Platform/Engine/Physics/LayerMask.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/Vector.h"
+
+namespace Engine::Detail {
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
+inline btTransform Offset(const btVector3& v) { return btTransform(btQuaternion::getIdentity(), v); }
+
+// What the user pointer of a Bullet object points to.
+inline constexpr int kColliderObject = 1;
+inline constexpr int kBodyObject = 2;
+
+// A collider's Bullet shape, with the mesh data a triangle mesh shape points into.
+struct ShapeData {
+  std::unique_ptr<btCollisionShape> shape;
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+  std::unique_ptr<btTriangleIndexVertexArray> mesh;
+};
+
+// Builds the Bullet shape a collider describes, at the scale of its object. The shape's centre
+// comes out in the object's rotated but unscaled frame.
+class ShapeBuilder {
+ public:
+  ShapeBuilder(Vector3 scale, float margin, bool hullOnly) : _scale(scale), _margin(margin), _hullOnly(hullOnly) {}
+
+  void Box(Vector3 center, Vector3 size);
+  void Sphere(Vector3 center, float radius);
+  void Capsule(Vector3 center, float radius, float height, int direction);
+  void FromMesh(const Mesh* mesh, bool convex);
+
+  ShapeData shape;
+  Vector3 center;
+  float volume = 0.0f;  // weights the automatic centre of mass
+
+ private:
+  Vector3 Scaled(Vector3 v) const { return Vector3::Scale(v, _scale); }
+  Vector3 _scale;
+  float _margin;
+  bool _hullOnly;
+};
+
+struct BodyEntry;
+class BulletWorld;
+
+struct ColliderEntry {
+  BulletWorld* world = nullptr;
+  Collider* collider = nullptr;
+  std::int64_t colliderId = 0;  // instance ids, which order pairs
+  std::int64_t objectId = 0;
+  BodyEntry* body = nullptr;  // attached body (nearest active Rigidbody on the object or above)
+  int layer = 0;
+  bool dirty = true;
+  // As last built into the world:
+  bool inWorld = false;  // enabled and built
+  bool trigger = false;
+  std::unique_ptr<btCollisionObject> object;       // own object (static colliders and triggers)
+  ShapeData shape;                                 // the own object's shape
+  int child = -1;                                  // index in the body's compound
+  btTransform local = btTransform::getIdentity();  // the object's pose in the body's frame
+  btVector3 center{0, 0, 0};                       // the shape's centre in the object's frame
+  Vector3 scale;                                   // scale the shape was built at
+  std::uint64_t version = 0;                       // collider Transform version last seen
+  // Whether a behaviour may hear the collider's pairs (see BulletWorld::Listens).
+  bool listens = false;
+  std::uint64_t listensAsOf = 0;
+};
+
+struct BodyEntry {
+  BulletWorld* world = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  std::vector<ColliderEntry*> colliders;  // attached colliders, in creation order
+  bool dirty = true;
+  // As last built into the world:
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<ShapeData> childShapes;
+  std::vector<ColliderEntry*> children;  // compound child -> collider (null once it left)
+  bool mixedLayers = false;              // solid children on more than one layer
+  bool kinematic = false;
+  Vector3 com;                // centre of mass in the body's frame
+  std::uint64_t version = 0;  // Transform version last seen
+  std::optional<Vector3> movePosition;
+  std::optional<Quaternion> moveRotation;
+  bool moved = false;    // moved by MovePosition/MoveRotation this step
+  Vector3 stepVelocity;  // linear velocity as the step began (kinematic: during the step)
+  float dampingStep = 0.0f, dampingDrag = -1.0f, dampingAngularDrag = -1.0f;
+};
+
+// A touching pair of colliders. Side 0 is the collider on the object made first (then the
+// collider made first), which orders pairs and their callbacks by creation.
+struct Pair {
+  bool trigger = false;
+  std::array<std::int64_t, 2> objects{};  // instance ids of the colliders' objects
+  std::array<std::int64_t, 2> ids{};      // instance ids of the colliders
+  // Colliders in the world's pairs are alive: a destroyed collider's pairs end as it goes.
+  std::array<Collider*, 2> sides{};
+  // Contacts of a collision pair in the step's contact list, oriented for side 0.
+  std::size_t contactBegin = 0;
+  std::size_t contactEnd = 0;
+  std::array<Vector3, 2> velocities;
+  bool heard = false;  // a behaviour is there to hear the pair's enter and stay
+
+  bool operator<(const Pair& o) const {
+    if (trigger != o.trigger) return trigger;
+    if (objects[0] != o.objects[0]) return objects[0] < o.objects[0];
+    if (objects[1] != o.objects[1]) return objects[1] < o.objects[1];
+    if (ids[0] != o.ids[0]) return ids[0] < o.ids[0];
+    return ids[1] < o.ids[1];
+  }
+  bool SameAs(const Pair& o) const { return trigger == o.trigger && ids[0] == o.ids[0] && ids[1] == o.ids[1]; }
+};
+
+class BulletWorld {
+ public:
+  BulletWorld();
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  // ---- settings ----
+  Vector3 gravity() const { return _gravity; }
+  void SetGravity(Vector3 gravity);
+  bool LayersCollide(int a, int b) const { return ((_collides[static_cast<std::size_t>(a)] >> b) & 1u) != 0; }
+  void SetLayersCollide(int a, int b, bool collide);
+  int solverIterations() const;
+  // The physics part of the quality settings is the one home of the solver iterations, sleep
+  // threshold, contact offset and auto-sync; the world takes them up before each step and query.
+  void FollowQualitySettings();
+  std::array<std::string, LayerMask::kLayerCount> layerNames;
+
+  // ---- components coming and going ----
+  void Add(Collider& c);
+  void Remove(Collider& c);
+  void Destroyed(Collider& c);
+  void Add(Rigidbody& r);
+  void Remove(Rigidbody& r);
+  void LayerChanged(SceneObject& o);
+  // A behaviour became active somewhere: pairs may have new listeners.
+  void BehaviourActivated() { ++_behaviourGeneration; }
+  void MarkDirty(ColliderEntry& entry);
+  void MarkDirty(BodyEntry& entry);
+
+  // ---- the step ----
+  // Builds what changed since the last step or query.
+  void Prepare();
+  // Prepare, then push moved Transforms to colliders and bodies.
+  void SyncTransforms();
+  void Step(float dt);
+  void DeliverEvents();
+
+  // ---- bodies ----
+  // The built Bullet body of a Rigidbody in the world, or null.
+  static btRigidBody* Body(const Rigidbody& r);
+  static BodyEntry* Entry(const Rigidbody& r) { return r._link.get(); }
+  static ColliderEntry* Entry(const Collider& c) { return c._link.get(); }
+  // The body's frame (its object's pose) as Bullet holds it.
+  static btTransform Frame(const BodyEntry& b);
+  void Teleport(BodyEntry& b, Vector3 position, Quaternion rotation);
+  void ApplySettings(BodyEntry& b);
+  Bounds BoundsOf(ColliderEntry& c);
+
+  // ---- queries (hits nearest first, cut to the buffer) ----
+  int Raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask, bool triggers, std::span<RaycastHit> out);
+  int Sweep(btConvexShape& shape, Quaternion orientation, Vector3 origin, Vector3 direction, float maxDistance,
+            int mask, bool triggers, std::span<RaycastHit> out);
+  // Every collider the shape touches, in creation order.
+  std::vector<Collider*> Overlap(btConvexShape& shape, Quaternion orientation, Vector3 center, int mask, bool triggers);
+  // Queries see the structure as it is and, with autoSyncTransforms, the Transforms too.
+  void PrepareQuery();
+
+  // ---- used by Bullet's callbacks ----
+  bool Interacts(const ColliderEntry& a, const ColliderEntry& b, bool checkLayers) const;
+  bool ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b, bool checkLayers) const;
+  // The collider behind a contact on an object (child is the compound child index for bodies).
+  static ColliderEntry* ColliderAt(const btCollisionObject& o, int child);
+  bool anyMixedLayers() const { return _mixedBodies > 0; }
+  void DropMixedLayerContacts();
+
+ private:
+  enum class Phase { Enter, Stay, Exit };
+  // A callback to make: by then a callback before it may have destroyed a side.
+  struct Event {
+    Event(Phase p, const Pair& what) : phase(p), pair(what), sides{what.sides[0], what.sides[1]} {}
+    Phase phase;
+    Pair pair;
+    std::array<Ref<Collider>, 2> sides;
+  };
+
+  void Build(BodyEntry& b);
+  void Build(ColliderEntry& c);
+  void RemoveOwnObject(ColliderEntry& c);
+  void RemoveBody(BodyEntry& b);
+  void Attach(ColliderEntry& c, BodyEntry* body);
+  BodyEntry* NearestBody(const Collider& c) const;
+  // The pose of an attached collider's object in its body's frame.
+  static btTransform LocalPose(const ColliderEntry& c);
+  // The world pose of a static collider's shape.
+  static btTransform StaticPose(const ColliderEntry& c);
+  ShapeBuilder Describe(const ColliderEntry& c, Vector3 scale, bool hullOnly) const;
+  // Moves the body's triggers to its frame; with mirrorActivation they also take its activation
+  // (always awake on a kinematic body).
+  void PlaceTriggers(BodyEntry& b, const btTransform& frame, bool mirrorActivation);
+  void UpdateLayers(BodyEntry& b);
+  void SetContactOffset(float offset);
+  void WakeTouching(const btCollisionObject& o);
+  void WakeAll();
+  void WriteBack(BodyEntry& b);
+  void ApplyDamping(BodyEntry& b, float dt);
+  // Whether the collider's object, or its body's object, holds a behaviour; cached until a
+  // behaviour is activated or the collider changes body. Pairs nobody hears build no contacts.
+  bool Listens(ColliderEntry& c);
+  void CollectPairs();
+  // Calls the event's callbacks; `skipSide` (0 or 1) hears nothing.
+  void Deliver(const Event& e, const std::vector<ContactPoint>& contacts, int skipSide = -1);
+  // Whether the probe's shape touches or overlaps the shape at the pose.
+  bool Touches(btCollisionObject& probe, const btCollisionShape* shape, const btTransform& pose);
+  template <class F>
+  void ForEachTarget(const btCollisionObject& o, int mask, bool triggers, F&& fn);
+
+  Vector3 _gravity{0.0f, -9.81f, 0.0f};
+  std::array<std::uint32_t, LayerMask::kLayerCount> _collides;
+  float _contactOffset = 0.01f;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+  std::unique_ptr<btCollisionDispatcher> _dispatcher;
+  std::unique_ptr<btDbvtBroadphase> _broadphase;
+  std::unique_ptr<btOverlapFilterCallback> _filter;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+
+  std::vector<std::unique_ptr<ColliderEntry>> _colliders;  // in order of activation
+  std::vector<std::unique_ptr<BodyEntry>> _bodies;
+  bool _dirty = false;
+  int _mixedBodies = 0;
+  std::uint64_t _behaviourGeneration = 1;
+
+  std::vector<Pair> _pairs;             // touching after the last step, sorted
+  std::vector<Event> _events;           // to deliver after the step
+  std::vector<ContactPoint> _contacts;  // contact points the events refer to
+};
+
+}  // namespace Engine::Detail
