@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Engine/Component.h"
 #include "Platform/Engine/Json.h"
+#include "Platform/Engine/TypeName.h"
 #include "Shared/Utilities/ISharedLogTag.h"
 #include "Shared/Utils/Boxed.h"
 
