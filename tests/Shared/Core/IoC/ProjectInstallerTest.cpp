@@ -26,7 +26,7 @@ struct Starter : IInitializable {
   static constexpr std::string_view kFullName = "Test.Starter";
   Starter() { ++g_made; }
   bool IsInitialized() const override { return false; }
-  std::shared_ptr<Shared::Core::Async::IAsyncOperation> Initialize() override { return nullptr; }
+  std::shared_ptr<Shared::Core::Async::IAsyncOperation<>> Initialize() override { return nullptr; }
 };
 
 struct Eager {

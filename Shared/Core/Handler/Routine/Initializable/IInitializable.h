@@ -3,9 +3,7 @@
 
 #include <memory>
 
-namespace Shared::Core::Async {
-class IAsyncOperation;
-}
+#include "Shared/Core/Async/IAsyncOperation.h"
 
 namespace Shared::Core::Handler::Routine::Initializable {
 
@@ -14,7 +12,7 @@ class IInitializable {
   virtual ~IInitializable() = default;
   virtual bool IsInitialized() const = 0;
   // Starts the start-up work; the operation completes when it is done.
-  virtual std::shared_ptr<Async::IAsyncOperation> Initialize() = 0;
+  virtual std::shared_ptr<Async::IAsyncOperation<>> Initialize() = 0;
 };
 
 }  // namespace Shared::Core::Handler::Routine::Initializable

@@ -1,0 +1,37 @@
+// Formatting of spans and dates. Dates are local wall-clock instants, as Engine::Clock::LocalNow
+// gives them.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "Platform/Engine/Clock.h"
+
+namespace Shared::Utilities {
+
+class DateTimeUtils {
+ public:
+  using DateTime = Engine::Clock::TimePoint;
+
+  // Two digits at least: 5 gives "05", 12 "12"; a negative value carries one sign in front, -5
+  // gives "-05".
+  static std::string Fix2Digits(std::int64_t v);
+  // The whole seconds from start to end as hours:minutes:seconds (hours may pass 23); a negative
+  // span has one sign in front ("-00:00:05").
+  static std::string FormatHHMMSS(DateTime start, DateTime end);
+  // minutes:seconds (minutes may pass 59), signed as above.
+  static std::string FormatMMSS(DateTime start, DateTime end);
+  // (startTime + lifeTimeInMinutes) - now; negative once the life time is over.
+  static std::chrono::milliseconds CalculateRemain(DateTime startTime, int lifeTimeInMinutes);
+  // CalculateRemain as "hh:mm:ss": the hours within a day, no sign.
+  static std::string FormatRemain(DateTime startTime, int lifeTimeInMinutes);
+  // Unix time of a local date, in whole seconds and in milliseconds.
+  static std::string ToUnixTime(DateTime date);
+  static std::string ToUnixTimeMilliSeconds(DateTime date);
+  static std::int64_t ToUnixMilliSeconds(DateTime date);
+  // Year, month and day without leading zeros run together: 5 March 2024 gives "202435".
+  static std::string ToStringOf4Y2M2D(DateTime date);
+};
+
+}  // namespace Shared::Utilities

@@ -1,0 +1,181 @@
+// The framework's logger: tagged text to the engine's console at information, warning or error
+// level, every line cut into chunks of 800 UTF-16 code units that each repeat the line's prefix.
+// Two forms of line:
+//   filter form:            "[" + tags joined by "," + "] " + message (no prefix without tags);
+//   class-and-method form:  tag + " " + class + "->" + method + ": " + the parameters as JSON.
+// A missing message is logged as an empty one, which writes nothing.
+//
+// LogProduction and LogErrorProduction are always compiled in. Call every other operation through
+// its SHARED_LOG_* macro (below): unless the build option GULPORA_VERBOSE_LOG is on, the macro's
+// call is discarded at compile time and its arguments are never evaluated (they are still
+// type-checked, so both builds compile the same code).
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <ranges>
+#include <source_location>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/Json.h"
+#include "Platform/Engine/TypeName.h"
+#include "Shared/Utilities/ISharedLogTag.h"
+#include "Shared/Utils/Boxed.h"
+
+namespace Shared::Utils {
+
+// The tags of a filter-form line: a braced list of texts, or any list of texts (the tag lists of
+// SharedLogTag). The texts must outlive the call.
+class LogFilters {
+ public:
+  LogFilters() = default;
+  LogFilters(std::initializer_list<std::string_view> tags) : _tags(tags) {}  // NOLINT
+  template <std::ranges::input_range R>
+    requires std::convertible_to<std::ranges::range_reference_t<const R&>, std::string_view>
+  LogFilters(const R& tags) : _tags(std::ranges::begin(tags), std::ranges::end(tags)) {}  // NOLINT
+
+  std::span<const std::string_view> tags() const { return _tags; }
+
+ private:
+  std::vector<std::string_view> _tags;
+};
+
+namespace Detail {
+template <class T>
+concept LogNamed = requires(const T* o) {
+  { o->GetTypeFullName() } -> std::convertible_to<std::string_view>;
+} || Engine::NamedType<T>;
+}  // namespace Detail
+
+// Who writes a class-and-method line: the simple name of the object's class (its run-time type
+// for components, else the named static type), its own tag when it implements ISharedLogTag, and
+// the name of the calling method, taken from the call site.
+class LogSource {
+ public:
+  template <class T>
+    requires Detail::LogNamed<T>
+  explicit LogSource(const T* o, std::source_location where = std::source_location::current())
+      : _method(MethodName(where.function_name())) {
+    if (!o) return;
+    if constexpr (requires { o->GetTypeFullName(); })
+      _className = Engine::ShortTypeName(o->GetTypeFullName());
+    else
+      _className = Engine::TypeName<T>::Short();
+    if constexpr (std::is_base_of_v<Utilities::ISharedLogTag, T>) {
+      _ownTag = o->LogTag();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      if (const auto* tagged = dynamic_cast<const Utilities::ISharedLogTag*>(o)) _ownTag = tagged->LogTag();
+    }
+  }
+  // A missing object: its class reads "NullClassName".
+  explicit LogSource(std::nullptr_t, std::source_location where = std::source_location::current())
+      : _method(MethodName(where.function_name())) {}
+
+  std::string_view className() const { return _className; }
+  const std::optional<std::string>& ownTag() const { return _ownTag; }
+  const std::string& method() const { return _method; }
+
+  // The bare method name of a compiler's function signature: "void Ns::Foo::Bar(int) const" gives
+  // "Bar", a lambda gives its enclosing function's name; "null" when there is none.
+  static std::string MethodName(std::string_view signature);
+
+ private:
+  std::string_view _className = "NullClassName";
+  std::optional<std::string> _ownTag;
+  std::string _method;
+};
+
+class SharedLogger {
+ public:
+#if defined(GULPORA_VERBOSE_LOG) && GULPORA_VERBOSE_LOG
+  static constexpr bool kVerbose = true;
+#else
+  static constexpr bool kVerbose = false;
+#endif
+  static constexpr int kChunkSize = 800;
+
+  // A list written under the JSON key "arr".
+  template <class T>
+  class LogArray {
+   public:
+    explicit LogArray(std::vector<T> array) : _array(std::move(array)) {}
+    static constexpr auto JsonFields() { return std::tuple{Engine::Json::Field("arr", &LogArray::_array)}; }
+
+   private:
+    std::vector<T> _array;
+  };
+
+  // ---- always compiled ----
+  static void LogProduction(std::optional<std::string_view> logMsg, const LogFilters& logFilters);
+  // Error level, the message alone.
+  static void LogErrorProduction(std::optional<std::string_view> logMsg);
+
+  // ---- through the macros ----
+  // The message alone, as LogProduction without tags.
+  static void Log(std::optional<std::string_view> logMsg);
+  static void Log(std::optional<std::string_view> logMsg, const LogFilters& logFilters);
+  static void LogError(std::optional<std::string_view> logMsg, const LogFilters& logFilters);
+
+  // Class-and-method lines. jsonParams alternate key, value; with an odd count the first one is a
+  // tag, which wins over the object's own tag (for LogInfo only when it is a text; any other first
+  // parameter is dropped) except in LogError, where the object's own tag wins.
+  static void LogInfo(const LogSource& o, std::initializer_list<Boxed> jsonParams);
+  static void LogWarning(const LogSource& o, std::initializer_list<Boxed> jsonParams);
+  static void LogError(const LogSource& o, std::initializer_list<Boxed> jsonParams);
+  // The given tag, class and method; an odd trailing parameter is ignored.
+  static void LogInfoCustom(std::string_view tag, std::string_view className, std::string_view functionName,
+                            std::initializer_list<Boxed> jsonParams);
+
+  // The message and the parameters' JSON (see ConvertToJsonString), joined by a blank, in the
+  // filter form with the given tags.
+  static void LogJson(std::optional<std::string_view> logMsg, std::initializer_list<Boxed> jsonParams);
+  static void LogJson(const LogFilters& tags, std::optional<std::string_view> logMsg,
+                      std::initializer_list<Boxed> jsonParams);
+  static void LogJson(std::string_view tag, std::optional<std::string_view> logMsg, std::initializer_list<Boxed> jsonParams);
+  static void LogJsonError(std::string_view tag, std::optional<std::string_view> logMsg,
+                           std::initializer_list<Boxed> jsonParams);
+  static void LogJsonError(const LogFilters& tags, std::optional<std::string_view> logMsg,
+                           std::initializer_list<Boxed> jsonParams);
+
+  // The parameters of the LogJson family as one JSON object; empty text without parameters. A key
+  // already present gets its element's position appended ("id" at 0 and 2 give "id" and "id2").
+  static std::string ConvertToJsonString(std::span<const Boxed> jsonParams);
+};
+
+}  // namespace Shared::Utils
+
+#define SHARED_LOG_CALL_(...)                                     \
+  do {                                                            \
+    if constexpr (::Shared::Utils::SharedLogger::kVerbose) {      \
+      __VA_ARGS__;                                                \
+    }                                                             \
+  } while (false)
+
+// SHARED_LOG(msg) or SHARED_LOG(msg, {"[Ump]", "Session"}).
+#define SHARED_LOG(...) SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::Log(__VA_ARGS__))
+// SHARED_LOG_ERROR_MESSAGE(msg, tags): the filter form at error level.
+#define SHARED_LOG_ERROR_MESSAGE(...) SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogError(__VA_ARGS__))
+// SHARED_LOG_INFO(this, "key", value, ...), optionally with a tag first.
+#define SHARED_LOG_INFO(o, ...) \
+  SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogInfo(::Shared::Utils::LogSource(o), {__VA_ARGS__}))
+#define SHARED_LOG_WARNING(o, ...) \
+  SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogWarning(::Shared::Utils::LogSource(o), {__VA_ARGS__}))
+#define SHARED_LOG_ERROR(o, ...) \
+  SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogError(::Shared::Utils::LogSource(o), {__VA_ARGS__}))
+#define SHARED_LOG_INFO_CUSTOM(tag, className, functionName, ...) \
+  SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogInfoCustom(tag, className, functionName, {__VA_ARGS__}))
+// SHARED_LOG_JSON(msg, "key", value, ...).
+#define SHARED_LOG_JSON(msg, ...) SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogJson(msg, {__VA_ARGS__}))
+// SHARED_LOG_JSON_TAGGED(tag or tags, msg, "key", value, ...).
+#define SHARED_LOG_JSON_TAGGED(tags, msg, ...) \
+  SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogJson(tags, msg, {__VA_ARGS__}))
+#define SHARED_LOG_JSON_ERROR(tags, msg, ...) \
+  SHARED_LOG_CALL_(::Shared::Utils::SharedLogger::LogJsonError(tags, msg, {__VA_ARGS__}))
