@@ -2,6 +2,8 @@
 // container reach it.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,12 @@ class IoCExtensions {
     Container* c = Instance();
     if (!c) return std::nullopt;
     return c->ResolveAll<T>();
+  }
+
+  // Binds a given object as the single instance of its own type and Interfaces.
+  template <class T, class... Interfaces>
+  static void Bind(std::shared_ptr<T> obj) {
+    if (Container* c = Instance()) c->BindInstance<T, Interfaces...>(std::move(obj), std::string(T::kFullName));
   }
 
   // Forgets both containers (tests).
