@@ -115,8 +115,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = Vect
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   RectTransform* content = _content.Get();
   if (!content || !isActiveAndEnabled()) return;
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), eventData.position, eventData.pressEventCamera(),
-                                                           _pointerStartLocal);
+  // From the press, so that the content keeps up with the finger over the drag threshold too.
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), eventData.pressPosition,
+                                                           eventData.pressEventCamera(), _pointerStartLocal);
   _contentStartPosition = content->anchoredPosition();
   _dragging = true;
 }
