@@ -4,10 +4,9 @@
 // on unscaled time, and tells its listeners the normalised position when it moves.
 #pragma once
 
-#include "Platform/Engine/Event.h"
-#include "Platform/Engine/Geometry.h"
-#include "Platform/Engine/UI/PointerEventData.h"
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/UI/PointerEventData.h"
 
 namespace Engine {
 
