@@ -45,7 +45,8 @@ class InputScript {
   InputScript& Tap(Vector2 position, int fingerId = 0);
   // Down at `from`, `frames` steps moving evenly to `to` (at least one), then up at `to`.
   InputScript& Drag(Vector2 from, Vector2 to, int frames, int fingerId = 0);
-  // One step each.
+  // One step each. Pressing a finger that is already down moves it; moving or lifting one that is
+  // not down does nothing.
   InputScript& Press(Vector2 position, int fingerId = 0);
   InputScript& MoveTo(Vector2 position, int fingerId = 0);
   InputScript& Release(int fingerId = 0);
