@@ -31,7 +31,7 @@ class Transform : public Component {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling() { SetSiblingIndex(childCount()); }
+  void SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->childCount() : 0); }
   // A direct child by name, or a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;

@@ -51,4 +51,22 @@ Color Material::color() const {
   return _properties.HasColor(kColor) ? _properties.GetColor(kColor) : Color::white();
 }
 
+void Material::SetVector(int id, Vector4 value) { Put(_vectors, id, value); }
+
+Vector4 Material::GetVector(int id) const {
+  const Vector4* v = Find(_vectors, id);
+  return v ? *v : Vector4{};
+}
+
+void Material::SetTexture(int id, std::shared_ptr<Texture> texture) { Put(_textures, id, std::move(texture)); }
+
+std::shared_ptr<Texture> Material::GetTexture(int id) const {
+  const std::shared_ptr<Texture>* t = Find(_textures, id);
+  return t ? *t : nullptr;
+}
+
+bool Material::HasProperty(int id) const {
+  return _properties.HasColor(id) || _properties.HasFloat(id) || Find(_vectors, id) || Find(_textures, id);
+}
+
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // overloads hash the name. Materials are shared assets, held by std::shared_ptr.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,8 @@
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Rendering/NameHash.h"
+#include "Platform/Engine/Rendering/Texture.h"
+#include "Platform/Engine/Vector.h"
 
 namespace Engine {
 
@@ -67,13 +70,28 @@ class Material {
   Color GetColor(std::string_view name) const { return _properties.GetColor(name); }
   float GetFloat(int id) const { return _properties.GetFloat(id); }
   float GetFloat(std::string_view name) const { return _properties.GetFloat(name); }
-  bool HasProperty(int id) const { return _properties.HasColor(id) || _properties.HasFloat(id); }
+  // Zero when not set.
+  void SetVector(int id, Vector4 value);
+  void SetVector(std::string_view name, Vector4 value) { SetVector(Shader::PropertyToID(name), value); }
+  Vector4 GetVector(int id) const;
+  Vector4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
+  // Null when not set.
+  void SetTexture(int id, std::shared_ptr<Texture> texture);
+  void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+    SetTexture(Shader::PropertyToID(name), std::move(texture));
+  }
+  std::shared_ptr<Texture> GetTexture(int id) const;
+  std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+  // Whether a property of any kind was set under the id.
+  bool HasProperty(int id) const;
   bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
 
  private:
   std::string _name;
   std::string _shader;
   MaterialPropertyBlock _properties;
+  std::vector<std::pair<int, Vector4>> _vectors;
+  std::vector<std::pair<int, std::shared_ptr<Texture>>> _textures;
 };
 
 }  // namespace Engine

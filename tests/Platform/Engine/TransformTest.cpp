@@ -46,6 +46,9 @@ TEST_F(TransformTest, HierarchyOrderAndSearch) {
   EXPECT_EQ(b.GetSiblingIndex(), 1);
   b.SetAsFirstSibling();
   EXPECT_EQ(root.GetChild(0), &b);
+  b.SetAsLastSibling();
+  EXPECT_EQ(root.GetChild(1), &b);
+  b.SetAsFirstSibling();
   EXPECT_EQ(root.Find("b/deep"), &deep);
   EXPECT_EQ(root.Find("deep"), nullptr);
   EXPECT_TRUE(deep.IsChildOf(root));
