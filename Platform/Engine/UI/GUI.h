@@ -11,10 +11,13 @@
 
 namespace Engine {
 
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
 struct GUIStyle {
   // 0: the default size.
   int fontSize = 0;
   Color textColor = Color::white();
+  TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 struct GUILabel {
