@@ -6,7 +6,12 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
+
+void ScreenshotMaker::Update() {
+  if (Engine::Input::GetKeyDown(Engine::KeyCode::C)) MakeScreenshot();
+}
 
 void ScreenshotMaker::MakeScreenshot() {
   using namespace std::chrono;

@@ -1,4 +1,4 @@
-// A developer aid: captures the screen into the data folder, named by the local time.
+// A developer aid: the key C captures the screen into the data folder, named by the local time.
 #pragma once
 
 #include <string>
@@ -11,6 +11,9 @@ class ScreenshotMaker : public Engine::Behaviour {
  public:
   // To "<data folder>/Screenshot/Screen<yyyy-MM-dd_HH-mm-ss>.png".
   void MakeScreenshot();
+
+ protected:
+  void Update() override;
 
  private:
   std::string _date;

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Device.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Sdk/Android/Bridge.h"
@@ -88,11 +89,12 @@ TEST_F(DeviceHelpersTest, ReviewOpensTheStorePageOfTheRunningApp) {
             std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.game"});
 }
 
-TEST_F(DeviceHelpersTest, ScreenshotIsNamedByTheLocalTime) {
+TEST_F(DeviceHelpersTest, KeyCCapturesTheScreenNamedByTheLocalTime) {
   using namespace std::chrono;
   Clock::UseSimulated(sys_days{2025y / July / 4} + 23h + 5min + 9s, hours(2));
-  auto* maker = SceneObject::Create("Shots")->AddComponent<ScreenshotMaker>();
-  maker->MakeScreenshot();
+  SceneObject::Create("Shots")->AddComponent<ScreenshotMaker>();
+  Input::Script().PressKey(KeyCode::X).HoldKey(KeyCode::C).Wait(3);
+  Step(6);
   EXPECT_EQ(ScreenCapture::captures(),
             std::vector<std::string>{Application::persistentDataPath() + "/Screenshot/Screen2025-07-05_01-05-09.png"});
 }
