@@ -6,7 +6,9 @@
 
 using Engine::LayerMask;
 
-bool LayerMaskExtension::Contains(LayerMask mask, int layer) { return (mask & LayerMaskHelper::LayerToMask(layer)) != 0; }
+bool LayerMaskExtension::Contains(LayerMask mask, int layer) {
+  return (mask & LayerMaskHelper::LayerToMask(layer)) != 0;
+}
 
 LayerMask LayerMaskExtension::Inverse(LayerMask mask) { return ~mask.value; }
 

@@ -123,7 +123,8 @@ Transform* TransformExtension::FindDeepestChild(const Transform& self, std::stri
 
 std::vector<Transform*> TransformExtension::FindDeepChilds(const Transform& self, std::string_view name) {
   std::vector<Transform*> found;
-  CollectTopmost(self, [name](const Transform& t) { return Contains(t.sceneObject().name(), name); }, found);
+  CollectTopmost(
+      self, [name](const Transform& t) { return Contains(t.sceneObject().name(), name); }, found);
   return found;
 }
 
@@ -150,8 +151,8 @@ std::vector<SceneObject*> TransformExtension::FindDeepChildsWithStartName(const 
                                                                           std::string_view startName) {
   const std::string start = Lower(startName);
   std::vector<Transform*> matches;
-  CollectTopmost(aParent, [&start](const Transform& t) { return StartsWith(Lower(t.sceneObject().name()), start); },
-                 matches);
+  CollectTopmost(
+      aParent, [&start](const Transform& t) { return StartsWith(Lower(t.sceneObject().name()), start); }, matches);
   std::vector<SceneObject*> found;
   for (Transform* t : matches) found.push_back(&t->sceneObject());
   return found;

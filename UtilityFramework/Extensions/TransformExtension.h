@@ -44,13 +44,13 @@ class TransformExtension {
   // The objects of every descendant whose lower-cased name starts with the lower-cased
   // startName, not looking below a match.
   static std::vector<Engine::SceneObject*> FindDeepChildsWithStartName(const Engine::Transform& aParent,
-                                                                      std::string_view startName);
+                                                                       std::string_view startName);
   // The first match of FindDeepChildWithStartName, then the objects of its siblings (itself
   // included) whose names start with startName, case-sensitively. The flag reads the other way
   // round from its name, as callers rely on: true collects only children whose own active flag is
   // set, false collects them all.
   static std::vector<Engine::SceneObject*> FindChildsSameDeep(const Engine::Transform& trans,
-                                                             std::string_view startName, bool includeInactive);
+                                                              std::string_view startName, bool includeInactive);
   // The first T on the transform or its descendants (objects inactive in the hierarchy only with
   // includeInactive) whose object's name contains name.
   template <class T>

@@ -7,6 +7,8 @@
 // or as a field of one.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <functional>
 #include <optional>
@@ -16,8 +18,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Http.h"
@@ -37,7 +37,8 @@ class GoogleSheetConfigSO : public ISheetConfig {
 
   static constexpr auto JsonFields() {
     using Self = GoogleSheetConfigSO<T>;
-    return std::tuple{Engine::Json::Field("_sheetId", &Self::_sheetId), Engine::Json::Field("_gId", &Self::_gId),
+    return std::tuple{Engine::Json::Field("_sheetId", &Self::_sheetId),
+                      Engine::Json::Field("_gId", &Self::_gId),
                       Engine::Json::Field("sheetName", &Self::sheetName),
                       Engine::Json::Field("_encryptSheetId", &Self::_encryptSheetId),
                       Engine::Json::Field("_tsvCachePath", &Self::_tsvCachePath),

@@ -98,7 +98,8 @@ std::vector<T> GoogleSheetHelper::ReadRows(const Engine::JsonValue& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Engine::JsonValue& object = rows[i];
     const std::string where = "[" + std::to_string(i) + "]";
-    if (!object.is_object()) throw Engine::JsonError(where, "expected an object, got " + Engine::Json::KindName(object));
+    if (!object.is_object())
+      throw Engine::JsonError(where, "expected an object, got " + Engine::Json::KindName(object));
     T row{};
     std::apply(
         [&](const auto&... field) {

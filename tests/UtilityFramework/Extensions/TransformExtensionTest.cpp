@@ -58,7 +58,8 @@ TEST_F(TransformExtensionTest, LayerChangesReachEveryLevel) {
   EXPECT_EQ(sibling->layer(), 9);
 
   std::vector<std::string> visited;
-  TransformExtension::ActionRecursively(root->transform(), [&](Transform& t) { visited.push_back(t.sceneObject().name()); });
+  TransformExtension::ActionRecursively(root->transform(),
+                                        [&](Transform& t) { visited.push_back(t.sceneObject().name()); });
   EXPECT_EQ(visited, (std::vector<std::string>{"Root", "Child", "Grandchild", "Sibling"}));
 }
 

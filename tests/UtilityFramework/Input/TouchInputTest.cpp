@@ -14,6 +14,7 @@ using namespace Engine;
 namespace {
 
 std::string Text(Vector3 v) { return v.ToString(); }
+std::string Text(Vector2 v) { return v.ToString(); }
 
 class TouchInputTest : public TestSupport::UITest {
  protected:
@@ -42,27 +43,28 @@ TEST_F(TouchInputTest, FullScreenSurfaceReportsCanvasUnits) {
   EXPECT_FLOAT_EQ(surface->pixelsPerUnit(), 1.25f);
   EXPECT_EQ(surface->ToUnitSpace({1200.0f, 600.0f}), Vector2(960.0f, 480.0f));
 
-  auto down = FullScreenTouchHandler::OnTouchDown().Scoped([&](Vector2 p) { events.push_back("down " + p.ToString()); });
-  auto up = FullScreenTouchHandler::OnTouchUp().Scoped([&](Vector2 p) { events.push_back("up " + p.ToString()); });
-  auto begin = FullScreenTouchHandler::OnTouchBeginDrag().Scoped([&](Vector2 p) { events.push_back("begin " + p.ToString()); });
-  auto drag = FullScreenTouchHandler::OnTouchDrag().Scoped(
-      [&](Vector2 p, Vector2 d) { events.push_back("drag " + p.ToString() + " " + d.ToString()); });
-  auto end = FullScreenTouchHandler::OnTouchEndDrag().Scoped([&](Vector2 p) { events.push_back("end " + p.ToString()); });
+  using Surface = FullScreenTouchHandler;
+  auto down = Surface::OnTouchDown().Scoped([&](Vector2 p) { events.push_back("down " + Text(p)); });
+  auto up = Surface::OnTouchUp().Scoped([&](Vector2 p) { events.push_back("up " + Text(p)); });
+  auto begin = Surface::OnTouchBeginDrag().Scoped([&](Vector2 p) { events.push_back("begin " + Text(p)); });
+  auto drag =
+      Surface::OnTouchDrag().Scoped([&](Vector2 p, Vector2 d) { events.push_back("drag " + Text(p) + Text(d)); });
+  auto end = Surface::OnTouchEndDrag().Scoped([&](Vector2 p) { events.push_back("end " + Text(p)); });
 
   Script().Tap({1200.0f, 600.0f});
   Step(2);
-  EXPECT_EQ(events, (std::vector<std::string>{"down " + Vector2(960, 480).ToString(), "up " + Vector2(960, 480).ToString()}));
+  EXPECT_EQ(events, (std::vector<std::string>{"down " + Text(Vector2(960, 480)), "up " + Text(Vector2(960, 480))}));
 
   events.clear();
   Script().Drag({100.0f, 100.0f}, {300.0f, 100.0f}, 2);
   Step(4);
   EXPECT_EQ(events, (std::vector<std::string>{
-                        "down " + Vector2(80, 80).ToString(),
-                        "begin " + Vector2(160, 80).ToString(),
-                        "drag " + Vector2(160, 80).ToString() + " " + Vector2(80, 0).ToString(),
-                        "drag " + Vector2(240, 80).ToString() + " " + Vector2(80, 0).ToString(),
-                        "up " + Vector2(240, 80).ToString(),
-                        "end " + Vector2(240, 80).ToString(),
+                        "down " + Text(Vector2(80, 80)),
+                        "begin " + Text(Vector2(160, 80)),
+                        "drag " + Text(Vector2(160, 80)) + Text(Vector2(80, 0)),
+                        "drag " + Text(Vector2(240, 80)) + Text(Vector2(80, 0)),
+                        "up " + Text(Vector2(240, 80)),
+                        "end " + Text(Vector2(240, 80)),
                     }));
 }
 
@@ -78,7 +80,8 @@ TEST_F(TouchInputTest, InputTouchFollowsTheFirstTouchNotOverTheUi) {
   auto* input = SceneObject::Create("Input")->AddComponent<InputTouch>();
   EXPECT_TRUE(input->sceneObject().isPersistent());
   auto down = InputTouch::OnTouchDown().Scoped([&](Vector3 p) { events.push_back("down " + Text(p)); });
-  auto hold = InputTouch::OnTouchHold().Scoped([&](Vector3 p, Vector3 o) { events.push_back("hold " + Text(p) + Text(o)); });
+  auto hold =
+      InputTouch::OnTouchHold().Scoped([&](Vector3 p, Vector3 o) { events.push_back("hold " + Text(p) + Text(o)); });
   auto up = InputTouch::OnTouchUp().Scoped([&](Vector3 p) { events.push_back("up " + Text(p)); });
 
   Script().Press({540.0f, 1760.0f}, 0);
@@ -113,7 +116,8 @@ TEST_F(TouchInputTest, TheMouseReportsMovementSinceTheLastFrame) {
   Application::SetIsMobilePlatform(false);
   SceneObject::Create("Input")->AddComponent<InputTouch>();
   auto down = InputTouch::OnTouchDown().Scoped([&](Vector3 p) { events.push_back("down " + Text(p)); });
-  auto hold = InputTouch::OnTouchHold().Scoped([&](Vector3 p, Vector3 o) { events.push_back("hold " + Text(p) + Text(o)); });
+  auto hold =
+      InputTouch::OnTouchHold().Scoped([&](Vector3 p, Vector3 o) { events.push_back("hold " + Text(p) + Text(o)); });
   auto up = InputTouch::OnTouchUp().Scoped([&](Vector3 p) { events.push_back("up " + Text(p)); });
   Script().Press({100.0f, 100.0f}).MoveTo({110.0f, 120.0f}).MoveTo({115.0f, 120.0f}).Release();
   Step(4);

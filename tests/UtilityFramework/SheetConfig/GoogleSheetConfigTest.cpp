@@ -157,7 +157,8 @@ TEST_F(GoogleSheetConfigTest, SyncReplacesTheRowsParsesThemAndWritesTheCaches) {
   EXPECT_EQ(table.datas()[1].gold, 20);
   EXPECT_TRUE(table.datas()[0].parsed && table.datas()[1].parsed);
   EXPECT_EQ(Engine::Files::ReadAllText("cache/levels.tsv"), "id\tgold\tnote\r\nl1\t10\t\r\nl2\t20\tx");
-  EXPECT_EQ(Engine::Files::ReadAllText("cache/levels.json"), R"([{"id":"l1","gold":"10"},{"id":"l2","gold":"20","note":"x"}])");
+  EXPECT_EQ(Engine::Files::ReadAllText("cache/levels.json"),
+            R"([{"id":"l1","gold":"10"},{"id":"l2","gold":"20","note":"x"}])");
 }
 
 TEST_F(GoogleSheetConfigTest, FailuresAnswerFalseAndKeepTheStoredRows) {
@@ -232,7 +233,8 @@ TEST_F(GoogleSheetConfigTest, StoredAssetAndSheetPage) {
   EXPECT_EQ(table->datas()[1].gold, 2);
   table->OpenSheet();
   ASSERT_EQ(Engine::Application::openedURLs().size(), 1u);
-  EXPECT_EQ(Engine::Application::openedURLs()[0], Utility::GetSpreadsheetHost() + "/spreadsheets/d/sheet%201/edit#gid=77");
+  EXPECT_EQ(Engine::Application::openedURLs()[0],
+            Utility::GetSpreadsheetHost() + "/spreadsheets/d/sheet%201/edit#gid=77");
 }
 
 }  // namespace
