@@ -18,6 +18,7 @@
 #include "Scripts/View/SaveGame/SkinSaveData.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Core/IoC/ProjectInstaller.h"
+#include "UtilityFramework/Device/DeviceManager.h"
 #include "UtilityFramework/SaveGame/SaveIO.h"
 
 namespace {
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
   Engine::Runtime runtime(options);
   if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
   if (!deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(deviceId);
+  // Start-up order: runtime, device profile, device id, device guards, save manager, Android
+  // side, remote configuration, installer, frames. The guards measure the final device facts and
+  // lower its settings before the first scene object exists; the installer sets the frame rate
+  // again afterwards.
+  DeviceManager::ApplyGuards();
   // The save manager comes up once the device facts are final (the save files are scrambled with
   // the device identifier) and before the installer creates any service, so the profile is
   // loaded before anything reads it. It wakes, and loads, inside this call.

@@ -52,6 +52,7 @@ class Utility {
   static std::string GetGoogleSheetCSVData(std::string_view fileId, std::string_view sheetId);
   // Scheme and host of the spreadsheet service; tests point it at a server of their own.
   static void SetSpreadsheetHost(std::string host);
+  static const std::string& GetSpreadsheetHost() { return sSpreadsheetHost; }
   // Opens the app's page in the store.
   static void Rate();
   // No custom render pipeline is set: the engine's built-in rendering is in use.
