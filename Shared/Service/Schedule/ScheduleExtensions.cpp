@@ -14,9 +14,8 @@ std::atomic<ISharedScheduleService*> g_scheduler{nullptr};
 
 ISharedScheduleService::~ISharedScheduleService() { ScheduleExtensions::Forget(this); }
 
-void ScheduleExtensions::Forget(const ISharedScheduleService* scheduler) {
-  auto* expected = const_cast<ISharedScheduleService*>(scheduler);
-  g_scheduler.compare_exchange_strong(expected, nullptr);
+void ScheduleExtensions::Forget(ISharedScheduleService* scheduler) {
+  g_scheduler.compare_exchange_strong(scheduler, nullptr);
 }
 
 ISharedScheduleService* ScheduleExtensions::Scheduler(const char* operation) {

@@ -25,7 +25,7 @@ class ScheduleExtensions {
   static bool RemoveSchedule(const std::string& id);
 
   // Drops the cached scheduler when it is `scheduler` (called as a scheduler is destroyed).
-  static void Forget(const ISharedScheduleService* scheduler);
+  static void Forget(ISharedScheduleService* scheduler);
 
  private:
   static ISharedScheduleService* Scheduler(const char* operation);
