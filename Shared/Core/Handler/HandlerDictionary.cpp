@@ -1,6 +1,5 @@
 #include "Shared/Core/Handler/HandlerDictionary.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Shared::Core::Handler {
@@ -17,9 +16,8 @@ HandlerDictionary::HandlerDictionary(std::string id1, IHandler<>* handler1, std:
 }
 
 void HandlerDictionary::Add(std::string key, IHandler<>* handler) {
-  if (std::any_of(_entries.begin(), _entries.end(), [&](const auto& e) { return e.first == key; }))
-    throw std::invalid_argument("HandlerDictionary: the key \"" + key + "\" is given twice");
-  if (handler) _entries.emplace_back(std::move(key), handler);
+  if (_entries.Contains(key)) throw std::invalid_argument("HandlerDictionary: the key \"" + key + "\" is given twice");
+  if (handler) _entries.TryAdd(std::move(key), handler);
 }
 
 void HandlerDictionary::Handle(std::string t) {
@@ -27,9 +25,9 @@ void HandlerDictionary::Handle(std::string t) {
     for (const auto& [key, handler] : _entries) handler->Handle();
     return;
   }
-  auto it = std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e.first == t; });
-  if (it == _entries.end()) throw std::out_of_range("HandlerDictionary->Handle: no handler under the key \"" + t + "\"");
-  it->second->Handle();
+  IHandler<>* const* handler = _entries.Find(t);
+  if (!handler) throw std::out_of_range("HandlerDictionary->Handle: no handler under the key \"" + t + "\"");
+  (*handler)->Handle();
 }
 
 }  // namespace Shared::Core::Handler

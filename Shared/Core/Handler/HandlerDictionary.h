@@ -8,6 +8,7 @@
 
 #include "Shared/Core/Handler/IHandler.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
+#include "Shared/Utils/OrderedMap.h"
 
 namespace Shared::Core::Handler {
 
@@ -24,7 +25,7 @@ class HandlerDictionary : public IHandler<std::string> {
   // A key that is not present throws std::out_of_range.
   void Handle(std::string t) override;
 
-  const Entries& entries() const { return _entries; }
+  const Utils::OrderedMap<std::string, IHandler<>*>& entries() const { return _entries; }
 
   // Every object bound to T that has a key and is an IHandler<>, by its key.
   template <class T>
@@ -33,7 +34,7 @@ class HandlerDictionary : public IHandler<std::string> {
  private:
   void Add(std::string key, IHandler<>* handler);
 
-  Entries _entries;
+  Utils::OrderedMap<std::string, IHandler<>*> _entries;
 };
 
 template <class T>

@@ -1,6 +1,5 @@
 #include "Shared/Service/Schedule/SharedScheduleService.h"
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -25,13 +24,10 @@ std::shared_ptr<ISharedRunner> SharedScheduleService::Schedule(const std::string
                                                                float delayInSeconds, bool replaceMode, bool forever) {
   std::lock_guard lock(_lock);
   auto runner = std::make_shared<SharedRunner>(id, delayInSeconds, std::move(action), forever);
-  auto it = Find(id);
-  if (it != _scheduleTasks.end()) {
-    if (!replaceMode) return nullptr;
-    it->second = runner;  // keeps the name's place in the order
-  } else {
-    _scheduleTasks.emplace_back(id, runner);
-  }
+  if (replaceMode)
+    _scheduleTasks.Set(id, runner);  // a replaced task's name keeps its place in the order
+  else if (!_scheduleTasks.TryAdd(id, runner))
+    return nullptr;
   // Started in both modes: a stored task that never started would never run.
   runner->StartSchedule();
   return runner;
@@ -41,9 +37,8 @@ void SharedScheduleService::Schedule(std::shared_ptr<ISharedRunner> runner) {
   if (!runner) throw std::invalid_argument("SharedScheduleService->Schedule: runner is null");
   std::lock_guard lock(_lock);
   const std::string& name = runner->TaskName();
-  if (Find(name) != _scheduleTasks.end())
+  if (!_scheduleTasks.TryAdd(name, runner))
     throw std::invalid_argument("SharedScheduleService->Schedule: _scheduleTasks.ContainsKey(" + name + ")");
-  _scheduleTasks.emplace_back(name, runner);
   runner->StartSchedule();
 }
 
@@ -55,10 +50,7 @@ bool SharedScheduleService::RemoveSchedule(const std::shared_ptr<ISharedRunner>&
 
 bool SharedScheduleService::RemoveSchedule(const std::string& id) {
   std::lock_guard lock(_lock);
-  auto it = Find(id);
-  if (it == _scheduleTasks.end()) return false;
-  _scheduleTasks.erase(it);
-  return true;
+  return _scheduleTasks.Remove(id);
 }
 
 std::size_t SharedScheduleService::Count() const {
@@ -77,9 +69,8 @@ void SharedScheduleService::RunPass() {
   for (const auto& [name, runner] : _scheduleTasks)
     if (runner->IsStarted() && runner->Validate()) _dueTasks.push_back(runner);
   for (const auto& runner : _dueTasks) {
-    auto it = Find(runner->TaskName());
     // Removed or replaced by an action earlier in this pass.
-    if (it == _scheduleTasks.end() || it->second != runner) continue;
+    if (!IsStored(runner)) continue;
     // Finished before it runs, so that a once-task whose action throws does not run again.
     if (!runner->Forever()) _finishedTasks.push_back(runner);
     try {
@@ -93,16 +84,15 @@ void SharedScheduleService::RunPass() {
   }
   // A finished name goes only while it still holds the runner that ran: an action may have
   // scheduled a new task under it.
-  for (const auto& runner : _finishedTasks) {
-    auto it = Find(runner->TaskName());
-    if (it != _scheduleTasks.end() && it->second == runner) _scheduleTasks.erase(it);
-  }
+  for (const auto& runner : _finishedTasks)
+    if (IsStored(runner)) _scheduleTasks.Remove(runner->TaskName());
   _finishedTasks.clear();
   _dueTasks.clear();
 }
 
-std::vector<SharedScheduleService::Task>::iterator SharedScheduleService::Find(const std::string& id) {
-  return std::find_if(_scheduleTasks.begin(), _scheduleTasks.end(), [&](const Task& t) { return t.first == id; });
+bool SharedScheduleService::IsStored(const std::shared_ptr<ISharedRunner>& runner) const {
+  const std::shared_ptr<ISharedRunner>* stored = _scheduleTasks.Find(runner->TaskName());
+  return stored && *stored == runner;
 }
 
 }  // namespace Shared::Service::Schedule

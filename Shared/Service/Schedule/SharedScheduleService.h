@@ -5,11 +5,11 @@
 #pragma once
 
 #include <mutex>
-#include <utility>
 #include <vector>
 
 #include "Shared/Core/LifeCycle/IFrameUpdate.h"
 #include "Shared/Service/Schedule/ISharedScheduleService.h"
+#include "Shared/Utils/OrderedMap.h"
 
 namespace Shared::Service::Schedule {
 
@@ -33,12 +33,12 @@ class SharedScheduleService : public ISharedScheduleService, public Core::LifeCy
   std::size_t Count() const;
 
  private:
-  using Task = std::pair<std::string, std::shared_ptr<ISharedRunner>>;
   void RunPass();
-  std::vector<Task>::iterator Find(const std::string& id);
+  // Whether `runner` is the task stored under its name.
+  bool IsStored(const std::shared_ptr<ISharedRunner>& runner) const;
 
   mutable std::recursive_mutex _lock;
-  std::vector<Task> _scheduleTasks;  // in the order names were first stored
+  Utils::OrderedMap<std::string, std::shared_ptr<ISharedRunner>> _scheduleTasks;
   // Reused by every pass: the runners due when it began, and the once-tasks it ran.
   std::vector<std::shared_ptr<ISharedRunner>> _dueTasks;
   std::vector<std::shared_ptr<ISharedRunner>> _finishedTasks;
