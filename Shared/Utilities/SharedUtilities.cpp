@@ -12,6 +12,8 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/RectTransformUtility.h"
 #include "Shared/Core/IoC/ProjectInstaller.h"
 
 namespace Shared::Utilities {
@@ -98,6 +100,66 @@ float SharedUtilities::ConvertDpToPx(float dp) {
 
 float SharedUtilities::ConvertPxToDp(float px) {
   return px / Sdk::Android::Bridge::Current().GetDisplayMetrics().density;
+}
+
+Engine::Vector2 SharedUtilities::GetDpPosition(const Engine::RectTransform& uiRect, const Engine::Camera* uiCamera,
+                                               float widthInDp, float heightInDp) {
+  const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(uiCamera, uiRect.position());
+  const float x = screen.x - ConvertDpToPx(widthInDp) / 2.0f;
+  const float y = static_cast<float>(Engine::Screen::height()) - screen.y - ConvertDpToPx(heightInDp) / 2.0f;
+  return {x, y};
+}
+
+void SharedUtilities::SetStretchVerticalAndHorizontal(Engine::Transform& nt) {
+  auto& rect = dynamic_cast<Engine::RectTransform&>(nt);
+  rect.SetAnchorMin({0.0f, 0.0f});
+  rect.SetAnchorMax({1.0f, 1.0f});
+  rect.SetOffsetMin({0.0f, 0.0f});
+  rect.SetOffsetMax({0.0f, 0.0f});
+}
+
+Engine::Rect SharedUtilities::ToWorldRect(const Engine::RectTransform& me) {
+  const auto corners = me.GetWorldCorners();
+  return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+bool SharedUtilities::IsOnScreenOverlap(const Engine::RectTransform& me, const Engine::RectTransform& other) {
+  if (!other.sceneObject().activeInHierarchy()) return false;
+  return ToWorldRect(me).Overlaps(ToWorldRect(other));
+}
+
+bool SharedUtilities::IsOnScreenOverlapOneOf(const Engine::RectTransform& me,
+                                             std::span<Engine::RectTransform* const> others) {
+  return std::any_of(others.begin(), others.end(),
+                     [&](const Engine::RectTransform* other) { return other && IsOnScreenOverlap(me, *other); });
+}
+
+void SharedUtilities::AddRedImage(Engine::RectTransform& me) {
+  if (me.GetComponent<Engine::Image>()) return;
+  me.sceneObject().AddComponent<Engine::Image>()->SetColor(Engine::Color::red());
+}
+
+void SharedUtilities::RemoveRedImage(Engine::RectTransform& me) {
+  if (auto* image = me.GetComponent<Engine::Image>()) Engine::Destroy(image);
+}
+
+void SharedUtilities::FullFillHeightByScale(Engine::RectTransform& me, const Engine::RectTransform& other) {
+  const Engine::Rect own = me.rect();
+  const Engine::Rect target = other.rect();
+  // An infinite or undefined scale would hide the element for good.
+  if (own.width == 0.0f || own.height == 0.0f) return;
+  float s = target.height / own.height;
+  if (target.width < s * own.width) s = target.width / own.width;
+  me.SetLocalScale({s, s, s});
+}
+
+void SharedUtilities::FullFillRectHeightByScale(Engine::SpriteRenderer* me, const Engine::RectTransform* rect) {
+  if (!Engine::IsAlive(me) || !Engine::IsAlive(rect) || !me->sprite()) return;
+  const float halfHeight = me->sprite()->bounds().extents.y;
+  if (halfHeight == 0.0f) return;
+  const auto corners = rect->GetWorldCorners();
+  const float s = Engine::Vector3::Distance(corners[0], corners[1]) / (2.0f * halfHeight);
+  me->transform().SetLocalScale({s, s, s});
 }
 
 std::vector<std::string> SharedUtilities::FilterByContains(const std::vector<std::string>& me,

@@ -1,14 +1,19 @@
 // The framework's helpers for device facts and small layout jobs: the persistent holder object,
 // the Android id and default shared preferences, tablet and low-end tests, the build's version
-// name and code, and dp-to-pixel conversion. Device facts are read once and kept with the runtime.
+// name and code, dp-to-pixel conversion, on-screen rectangle overlap and uniform fitting, and a
+// few scene-object conveniences. Device facts are read once and kept with the runtime.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Geometry.h"
+#include "Platform/Engine/Rendering/SpriteRenderer.h"
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/Vector.h"
 #include "Platform/Sdk/Android/Bridge.h"
 
@@ -47,6 +52,32 @@ class SharedUtilities {
   // device's, else the device's density. Bridge failures reach the caller.
   static float ConvertDpToPx(float dp);
   static float ConvertPxToDp(float px);
+
+  // The top-left corner of a box of the given dp size centred on the rectangle's position, in
+  // pixels from the screen's top-left corner. A null camera stands for an overlay canvas.
+  static Engine::Vector2 GetDpPosition(const Engine::RectTransform& uiRect, const Engine::Camera* uiCamera,
+                                       float widthInDp, float heightInDp);
+
+  // Makes a UI rectangle fill its parent; any other transform throws std::bad_cast.
+  static void SetStretchVerticalAndHorizontal(Engine::Transform& nt);
+  // The world rectangle from the bottom-left to the top-right corner.
+  static Engine::Rect ToWorldRect(const Engine::RectTransform& me);
+  // Whether the world rectangles strictly overlap (touching edges do not); false when `other`
+  // is not active in the hierarchy.
+  static bool IsOnScreenOverlap(const Engine::RectTransform& me, const Engine::RectTransform& other);
+  // Any of `others` (nulls passed over), stopping at the first.
+  static bool IsOnScreenOverlapOneOf(const Engine::RectTransform& me, std::span<Engine::RectTransform* const> others);
+
+  // The layout marker: an opaque red image, added when the object has no image.
+  static void AddRedImage(Engine::RectTransform& me);
+  static void RemoveRedImage(Engine::RectTransform& me);
+
+  // Scales `me` uniformly to fill the height of `other`, or its width when the height would
+  // overflow it. A rectangle without size is left as it is.
+  static void FullFillHeightByScale(Engine::RectTransform& me, const Engine::RectTransform& other);
+  // Scales the sprite uniformly to the world height of `rect`; nothing when either is missing or
+  // the sprite has no height.
+  static void FullFillRectHeightByScale(Engine::SpriteRenderer* me, const Engine::RectTransform* rect);
 
   // The entries that contain `filter` (case-sensitive), in order.
   static std::vector<std::string> FilterByContains(const std::vector<std::string>& me, std::string_view filter);

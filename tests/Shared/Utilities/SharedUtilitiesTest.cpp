@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Screen.h"
+#include "Platform/Engine/UI/Image.h"
 #include "Shared/Core/IoC/BindingTable.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Utilities/SharedUtilities.h"
@@ -161,6 +162,111 @@ TEST_F(SharedUtilitiesTest, SceneObjectConveniencesSkipNulls) {
   EXPECT_EQ(a->transform().localPosition(), Engine::Vector3(1, 2, 3));
 
   EXPECT_EQ(SharedUtilities::GetOrAddComponent<Engine::Transform>(*b), &b->transform());
+}
+
+using Engine::RectTransform;
+
+// A root rectangle of the given size centred on (x, y).
+RectTransform* MakeRect(const char* name, float x, float y, float width, float height) {
+  RectTransform* r = RectTransform::Create(name);
+  r->SetSizeDelta({width, height});
+  r->SetAnchoredPosition({x, y});
+  return r;
+}
+
+TEST_F(SharedUtilitiesTest, OverlapIsStrictBetweenWorldRectanglesAndNeedsAnActiveOther) {
+  RectTransform* me = MakeRect("me", 0, 0, 100, 100);
+  EXPECT_EQ(SharedUtilities::ToWorldRect(*MakeRect("r", 10, 20, 30, 40)), Engine::Rect(-5, 0, 30, 40));
+  RectTransform* touching = MakeRect("touching", 100, 0, 100, 100);
+  RectTransform* crossing = MakeRect("crossing", 99, 99, 100, 100);
+  RectTransform* same = MakeRect("same", 0, 0, 100, 100);
+  EXPECT_FALSE(SharedUtilities::IsOnScreenOverlap(*me, *touching));
+  EXPECT_TRUE(SharedUtilities::IsOnScreenOverlap(*me, *crossing));
+  same->sceneObject().SetActive(false);
+  EXPECT_FALSE(SharedUtilities::IsOnScreenOverlap(*me, *same));
+
+  std::vector<RectTransform*> none = {touching, nullptr, same};
+  EXPECT_FALSE(SharedUtilities::IsOnScreenOverlapOneOf(*me, none));
+  none.push_back(crossing);
+  EXPECT_TRUE(SharedUtilities::IsOnScreenOverlapOneOf(*me, none));
+}
+
+TEST_F(SharedUtilitiesTest, StretchMakesARectangleFillItsParentAndRefusesOtherTransforms) {
+  RectTransform* parent = MakeRect("parent", 0, 0, 300, 200);
+  RectTransform* child = RectTransform::Create("child", parent);
+  child->SetSizeDelta({10, 10});
+  child->SetAnchoredPosition({40, 40});
+  SharedUtilities::SetStretchVerticalAndHorizontal(*child);
+  EXPECT_EQ(SharedUtilities::ToWorldRect(*child), SharedUtilities::ToWorldRect(*parent));
+  EXPECT_THROW(SharedUtilities::SetStretchVerticalAndHorizontal(Engine::SceneObject::Create("plain")->transform()),
+               std::bad_cast);
+}
+
+TEST_F(SharedUtilitiesTest, TheRedMarkerImageIsAddedOnlyWhereThereIsNoneAndRemoved) {
+  RectTransform* marked = MakeRect("marked", 0, 0, 10, 10);
+  SharedUtilities::AddRedImage(*marked);
+  ASSERT_NE(marked->GetComponent<Engine::Image>(), nullptr);
+  EXPECT_EQ(marked->GetComponent<Engine::Image>()->color(), Engine::Color::red());
+
+  RectTransform* own = MakeRect("own", 0, 0, 10, 10);
+  own->sceneObject().AddComponent<Engine::Image>()->SetColor(Engine::Color::white());
+  SharedUtilities::AddRedImage(*own);
+  EXPECT_EQ(own->GetComponents<Engine::Image>().size(), 1u);
+  EXPECT_EQ(own->GetComponent<Engine::Image>()->color(), Engine::Color::white());
+
+  SharedUtilities::RemoveRedImage(*marked);
+  SharedUtilities::RemoveRedImage(*MakeRect("bare", 0, 0, 10, 10));
+  Step();
+  EXPECT_EQ(marked->GetComponent<Engine::Image>(), nullptr);
+}
+
+struct FitCase {
+  float width, height, otherWidth, otherHeight, scale;
+};
+
+TEST_F(SharedUtilitiesTest, FullFillHeightFitsTheHeightUnlessTheWidthWouldOverflow) {
+  const FitCase cases[] = {
+      {50, 100, 200, 200, 2.0f},   // fills the height
+      {100, 50, 200, 200, 2.0f},   // the height would give 4, too wide: fits the width
+      {100, 100, 50, 300, 0.5f},   // shrinks to the width
+      {0, 100, 200, 200, 1.0f},    // no size: left as it is
+  };
+  for (const FitCase& c : cases) {
+    RectTransform* me = MakeRect("me", 0, 0, c.width, c.height);
+    SharedUtilities::FullFillHeightByScale(*me, *MakeRect("other", 0, 0, c.otherWidth, c.otherHeight));
+    EXPECT_EQ(me->localScale(), Engine::Vector3(c.scale, c.scale, c.scale)) << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(SharedUtilitiesTest, ASpriteIsScaledToTheWorldHeightOfARectangle) {
+  auto* sprite = Engine::SceneObject::Create("ad")->AddComponent<Engine::SpriteRenderer>();
+  RectTransform* rect = MakeRect("placement", 0, 0, 50, 300);
+  SharedUtilities::FullFillRectHeightByScale(sprite, rect);  // no sprite yet
+  SharedUtilities::FullFillRectHeightByScale(nullptr, rect);
+  SharedUtilities::FullFillRectHeightByScale(sprite, nullptr);
+  EXPECT_EQ(sprite->transform().localScale(), Engine::Vector3::one());
+  // 100 x 200 pixels at 100 per unit: 2 units high.
+  sprite->SetSprite(std::make_shared<Engine::Sprite>("ad", Engine::Rect(0, 0, 100, 200)));
+  SharedUtilities::FullFillRectHeightByScale(sprite, rect);
+  EXPECT_EQ(sprite->transform().localScale(), Engine::Vector3(150, 150, 150));
+}
+
+TEST_F(SharedUtilitiesTest, TheDpPositionIsTheTopLeftCornerOfABoxCentredOnTheRectangle) {
+  InstallWithFixedDpi("");
+  Bridge::Current().facts().displayMetrics = {420, 2.0f};
+  Engine::Screen::state().width = 1080;
+  Engine::Screen::state().height = 1920;
+  RectTransform* rect = MakeRect("mrec", 540, 1200, 10, 10);
+  // An overlay: world space is the screen's pixels. 300 x 250 dp are 600 x 500 pixels.
+  EXPECT_EQ(SharedUtilities::GetDpPosition(*rect, nullptr, 300, 250), Engine::Vector2(240, 470));
+
+  auto* camera = Engine::SceneObject::Create("ui camera")->AddComponent<Engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(960);
+  camera->transform().SetPosition({540, 960, -10});
+  EXPECT_EQ(SharedUtilities::GetDpPosition(*rect, camera, 300, 250), Engine::Vector2(240, 470));
+  camera->transform().SetPosition({540, 1200, -10});  // the rectangle at the screen's centre
+  EXPECT_EQ(SharedUtilities::GetDpPosition(*rect, camera, 300, 250), Engine::Vector2(240, 710));
 }
 
 }  // namespace
