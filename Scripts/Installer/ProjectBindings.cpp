@@ -1,5 +1,7 @@
 #include "Scripts/Installer/ProjectBindings.h"
 
+#include "Shared/Service/Schedule/SharedScheduleService.h"
+
 namespace Game {
 
 using namespace Shared::Core::IoC;
@@ -7,6 +9,8 @@ using namespace Shared::Core::IoC;
 BindingTable ProjectBindings() {
   BindingTable t;
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
+  t.Row<Shared::Service::Schedule::SharedScheduleService, Shared::Service::Schedule::ISharedScheduleService,
+        Shared::Core::LifeCycle::IFrameUpdate>(14, {ServiceAttribute()});
   return t;
 }
 

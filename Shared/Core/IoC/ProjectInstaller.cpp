@@ -30,7 +30,7 @@ void ProjectInstaller::InstallBindings(Container& container, const BindingTable&
   _holder = holder;
   _appLifeCycle = life;
   Service::Schedule::SharedRoutineServiceExtensions::SetRoutineHost(life);
-  Utilities::SharedUtilities::SetHolder(holder);
+  Utilities::SharedUtilities::SetSharedHolder(holder);
   Engine::Scene::DontDestroyOnLoad(holder);
   // 3. The configuration, read directly and bound before anything else (no creation hook).
   ::Shared::Repository::Config::ConfigRepository repository;

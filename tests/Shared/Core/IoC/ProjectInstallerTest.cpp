@@ -96,7 +96,7 @@ TEST_F(ProjectInstallerTest, PublishesThePersistentHolderAndRoutineHost) {
   installer.InstallBindings(container, BindingTable{});
   ASSERT_NE(installer.holder(), nullptr);
   EXPECT_TRUE(installer.holder()->isPersistent());
-  EXPECT_EQ(Shared::Utilities::SharedUtilities::Holder(), installer.holder());
+  EXPECT_EQ(Shared::Utilities::SharedUtilities::SharedHolder(), installer.holder());
   EXPECT_EQ(Shared::Service::Schedule::SharedRoutineServiceExtensions::RoutineHost(), installer.appLifeCycle());
 }
 
