@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "App/StartUpReport.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/DeviceProfile.h"
 #include "Platform/Engine/Engine.h"
@@ -99,8 +100,14 @@ int main(int argc, char** argv) {
   Shared::Core::IoC::ProjectInstaller installer;
   installer.InstallBindings(container, Game::ProjectBindings());
   container.FinishInstall();
-  Engine::Log::Info("gulpora: running " + std::to_string(frames) + " frames");
-  for (int i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0f / 60.0f);
+  // The start-up sequence, as the loading screen starts it.
+  auto* loading = container.Resolve<Shared::Service::Loading::LoadingService>();
+  App::StartUpReport report(loading->Load());
+  for (int i = 0; i < frames && !runtime.quitRequested(); ++i) {
+    runtime.Frame(1.0f / 60.0f);
+    report.Update(*loading);
+  }
+  report.Finish();
   Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
                     std::to_string(Engine::Time::time()) + " s of game time");
   // The end of the run is the app quitting, which saves the profile; a refused quit still ends it.

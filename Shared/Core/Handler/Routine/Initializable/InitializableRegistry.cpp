@@ -37,6 +37,12 @@ std::vector<IInitializable*> InitializableRegistry::GetOrderedInitializables(
   return out;
 }
 
+std::string_view InitializableRegistry::KeyOf(const IInitializable* item) {
+  for (const auto& [key, registered] : Store())
+    if (registered == item) return key;
+  return {};
+}
+
 void InitializableRegistry::Clear() { Store().clear(); }
 
 }  // namespace Shared::Core::Handler::Routine::Initializable

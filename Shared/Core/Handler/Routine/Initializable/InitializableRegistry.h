@@ -20,6 +20,8 @@ class InitializableRegistry {
   // The services named by `serviceOrders` that are registered, in that order (a name listed
   // twice yields its service twice), then every other registered service in registration order.
   static std::vector<IInitializable*> GetOrderedInitializables(const std::vector<std::string>& serviceOrders);
+  // The key a service was registered under, or "".
+  static std::string_view KeyOf(const IInitializable* item);
   // Empties the registry (tests and a new container).
   static void Clear();
 };
