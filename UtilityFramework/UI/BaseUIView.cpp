@@ -1,6 +1,7 @@
 #include "UtilityFramework/UI/BaseUIView.h"
 
 #include "Platform/Engine/Localization.h"
+#include "UtilityFramework/Device/DeviceManager.h"
 #include "UtilityFramework/UI/FontAssetConfig.h"
 #include "UtilityFramework/UI/UIManager.h"
 #include "UtilityFramework/Utils/BehaviourExtension.h"
@@ -48,6 +49,8 @@ void BaseUIView::Awake() {
   _canvasGroup = group;
   ApplyFontBasedOnLocale();
   _localeHandler = Engine::Localization::localeChanged().Scoped([this](const std::string&) { ApplyFontBasedOnLocale(); });
+  // Clear of the notch of a tall phone.
+  if (safeArea && DeviceManager::IsTallPhone()) safeArea->SetOffsetMax({safeArea->offsetMax().x, kTallPhoneTopOffset});
   if (enterAnimation && safeArea) BuildEnterTween();
 }
 

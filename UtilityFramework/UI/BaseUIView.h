@@ -24,6 +24,9 @@ class BaseUIView : public Engine::Behaviour {
   // What a view is shown or hidden with (`view->Show({true})`); views read it in Init.
   using Params = std::vector<Shared::Utils::Boxed>;
 
+  // The safe area's top offset on a tall phone.
+  static constexpr float kTallPhoneTopOffset = -80.0f;
+
   // True one frame after a view is enabled, false as soon as it is disabled.
   static Engine::Event<BaseUIView*, bool>& OnShowed();
 

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Templates.h"
 #include "Platform/Engine/UI/EventSystem.h"
+#include "UtilityFramework/Device/DeviceManager.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ void UIManager::Init() {
     Stretch(*container);
     state.containers[i] = container;
   }
+  // A tablet's wider screen would shrink a width-matched layout: match the height there.
+  if (Engine::CanvasScaler* scaler = state.scaler.Get(); scaler && DeviceManager::IsTablet()) scaler->SetMatchWidthOrHeight(1.0f);
 }
 
 BaseUIView* UIManager::Push(const std::string& id, const BaseUIView::Params& initParams) {

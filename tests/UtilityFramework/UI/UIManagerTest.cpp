@@ -377,6 +377,29 @@ TEST_F(UIManagerTest, AViewWithoutEnterAnimationShowsAsItIs) {
   EXPECT_EQ(home->safeArea->localScale(), Engine::Vector3::one());
 }
 
+TEST_F(UIManagerTest, OnATallPhoneTheSafeAreaClearsTheTop) {
+  const float right = HomeMenu::I()->safeArea->offsetMax().x;
+  HomeMenu::I()->Show();
+  EXPECT_EQ(HomeMenu::I()->safeArea->offsetMax(), Engine::Vector2(right, right));  // 16:9: as made
+
+  Engine::Screen::state().height = 2340;
+  ShopMenu* shop = ShopMenu::I();
+  shop->Show();
+  EXPECT_EQ(shop->safeArea->offsetMax(), Engine::Vector2(right, BaseUIView::kTallPhoneTopOffset));
+}
+
+TEST_F(UIManagerTest, OnATabletTheScalerMatchesTheHeight) {
+  EXPECT_FLOAT_EQ(UIManager::uiCanvasScaler()->matchWidthOrHeight(), 0.0f);
+  Engine::Screen::state().width = 1600;
+  Engine::Screen::state().height = 2560;
+  Engine::Screen::state().dpi = 240.0f;
+  Engine::Canvas* canvas = MakeCanvas("TabletCanvas");
+  auto* scaler = canvas->sceneObject().AddComponent<Engine::CanvasScaler>();
+  canvas->sceneObject().AddComponent<UIManager>();
+  EXPECT_EQ(UIManager::uiCanvasScaler(), scaler);
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+}
+
 TEST_F(UIManagerTest, PointerOverUIObjectFollowsTheUIUnderThePointer) {
   MakeButton(*UIManager::uiRootRect(), "button", {0, 0}, {200, 200});
   Script().Press({10, 10});
