@@ -48,7 +48,8 @@ void BaseUIView::Awake() {
   if (!group) group = sceneObject().AddComponent<Engine::CanvasGroup>();
   _canvasGroup = group;
   ApplyFontBasedOnLocale();
-  _localeHandler = Engine::Localization::localeChanged().Scoped([this](const std::string&) { ApplyFontBasedOnLocale(); });
+  _localeHandler =
+      Engine::Localization::localeChanged().Scoped([this](const std::string&) { ApplyFontBasedOnLocale(); });
   // Clear of the notch of a tall phone.
   if (safeArea && DeviceManager::IsTallPhone()) safeArea->SetOffsetMax({safeArea->offsetMax().x, kTallPhoneTopOffset});
   if (enterAnimation && safeArea) BuildEnterTween();

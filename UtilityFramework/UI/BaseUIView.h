@@ -56,7 +56,8 @@ class BaseUIView : public Engine::Behaviour {
   virtual void HandleBackKey();
   // "UI/" + the short class name.
   virtual std::string GetId() const;
-  // Pushes the view, unless it is unique and already showing.
+  // Pushes the view, unless it is unique and already showing. Overrides of Show and Hide repeat
+  // the default argument, so that `view->Show()` works on the derived class too.
   virtual void Show(const Params& initParams = {});
   // Pops the view by its id, unless it is unique and not showing. The parameters are not used.
   virtual void Hide(const Params& endParams = {});

@@ -10,7 +10,8 @@ void ChangeFontBasedOnLocale::ApplyFontBasedOnLocale() {
 void ChangeFontBasedOnLocale::Awake() {
   for (Engine::Text* text : GetComponentsInChildren<Engine::Text>(true)) _textChildren.emplace_back(text);
   ApplyFontBasedOnLocale();
-  _localeHandler = Engine::Localization::localeChanged().Scoped([this](const std::string&) { ApplyFontBasedOnLocale(); });
+  _localeHandler =
+      Engine::Localization::localeChanged().Scoped([this](const std::string&) { ApplyFontBasedOnLocale(); });
 }
 
 void ChangeFontBasedOnLocale::OnDestroy() { _localeHandler.Reset(); }

@@ -23,7 +23,8 @@ const FontAssetData* FontAssetConfig::EntryFor(std::string_view code) const {
   return &data.front();
 }
 
-void FontAssetConfig::ApplyFontBasedOnLocale(std::string& currentCode, const std::vector<Engine::Ref<Engine::Text>>& texts) {
+void FontAssetConfig::ApplyFontBasedOnLocale(std::string& currentCode,
+                                             const std::vector<Engine::Ref<Engine::Text>>& texts) {
   const std::string& code = Engine::Localization::selectedLocale();
   if (code == currentCode) return;
   const FontAssetConfig* config = E();

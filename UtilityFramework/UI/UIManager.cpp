@@ -91,13 +91,14 @@ void UIManager::Init() {
   state.cache.clear();
   for (std::size_t i = 0; i < state.open.size(); ++i) {
     state.open[i].clear();
-    Engine::RectTransform* container = Engine::RectTransform::Create(
-        std::string(Engine::Enum<EUILayer>::Name(static_cast<EUILayer>(i))), root);
+    Engine::RectTransform* container =
+        Engine::RectTransform::Create(std::string(Engine::Enum<EUILayer>::Name(static_cast<EUILayer>(i))), root);
     Stretch(*container);
     state.containers[i] = container;
   }
   // A tablet's wider screen would shrink a width-matched layout: match the height there.
-  if (Engine::CanvasScaler* scaler = state.scaler.Get(); scaler && DeviceManager::IsTablet()) scaler->SetMatchWidthOrHeight(1.0f);
+  if (Engine::CanvasScaler* scaler = state.scaler.Get(); scaler && DeviceManager::IsTablet())
+    scaler->SetMatchWidthOrHeight(1.0f);
 }
 
 BaseUIView* UIManager::Push(const std::string& id, const BaseUIView::Params& initParams) {

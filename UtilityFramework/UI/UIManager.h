@@ -4,7 +4,6 @@
 // state is static and shared by all code; a new manager clears it when it wakes.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <string>

@@ -15,7 +15,8 @@ void BaseButton::ClickEffect() {
   Engine::Transform& t = transform();
   Engine::Tweens::Kill(&t);
   Engine::Sequence bounce = Engine::Tweens::Sequence();
-  bounce.Append(Engine::DOScale(t, SCALE, 0.1f).SetEase(Engine::Ease::InOutSine)).Append(Engine::DOScale(t, 1.0f, 0.0f));
+  bounce.Append(Engine::DOScale(t, SCALE, 0.1f).SetEase(Engine::Ease::InOutSine))
+      .Append(Engine::DOScale(t, 1.0f, 0.0f));
   // On the transform as a whole, so that the next click's kill ends the sequence, not only its steps.
   bounce.SetTarget(&t);
 }

@@ -6,7 +6,9 @@
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/UI/PointerEventData.h"
 
-class HoldClickableButton : public Engine::Behaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class HoldClickableButton : public Engine::Behaviour,
+                            public Engine::IPointerDownHandler,
+                            public Engine::IPointerUpHandler {
   ENGINE_COMPONENT("HoldClickableButton")
 
  public:

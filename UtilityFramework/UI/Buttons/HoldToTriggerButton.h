@@ -6,7 +6,9 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/PointerEventData.h"
 
-class HoldToTriggerButton : public Engine::Behaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class HoldToTriggerButton : public Engine::Behaviour,
+                            public Engine::IPointerDownHandler,
+                            public Engine::IPointerUpHandler {
   ENGINE_COMPONENT("HoldToTriggerButton")
 
  public:

@@ -1,5 +1,3 @@
-#include "UtilityFramework/Audio/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +9,7 @@
 #include "Scripts/View/SaveGame/CommonSaveData.h"
 #include "Support/EngineFixture.h"
 #include "Support/TempFolders.h"
+#include "UtilityFramework/Audio/AudioManager.h"
 #include "UtilityFramework/Haptics/VibrateManager.h"
 
 using Engine::AudioSource;

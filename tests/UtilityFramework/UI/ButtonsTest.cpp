@@ -230,20 +230,19 @@ TEST_P(SwipeZoneTest, AReleaseIsASwipeAPressOrNeither) {
   EXPECT_EQ(swipes, c.swipes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Releases, SwipeZoneTest,
-    ::testing::Values(SwipeCase{"ThirtyPixelsIsNeither", {30, 0}, 0, {}},
-                      SwipeCase{"FivePixelsIsAPress", {0, 5}, 1, {}},
-                      SwipeCase{"StraightUp", {0, 100}, 0, {Direction::Up}},
-                      SwipeCase{"StraightDown", {0, -100}, 0, {Direction::Down}},
-                      SwipeCase{"Left", {-100, 20}, 0, {Direction::Left}},
-                      SwipeCase{"Right", {100, -20}, 0, {Direction::Right}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Releases, SwipeZoneTest,
+                         ::testing::Values(SwipeCase{"ThirtyPixelsIsNeither", {30, 0}, 0, {}},
+                                           SwipeCase{"FivePixelsIsAPress", {0, 5}, 1, {}},
+                                           SwipeCase{"StraightUp", {0, 100}, 0, {Direction::Up}},
+                                           SwipeCase{"StraightDown", {0, -100}, 0, {Direction::Down}},
+                                           SwipeCase{"Left", {-100, 20}, 0, {Direction::Left}},
+                                           SwipeCase{"Right", {100, -20}, 0, {Direction::Right}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SwipeDirectionTest, AnglesMapToTheFourQuarters) {
   const std::vector<std::pair<float, Direction>> table{
-      {0.0f, Direction::Right},   {44.9f, Direction::Right}, {45.0f, Direction::Up},      {134.9f, Direction::Up},
-      {135.0f, Direction::Left},  {224.9f, Direction::Left}, {225.0f, Direction::Down},   {314.9f, Direction::Down},
+      {0.0f, Direction::Right},   {44.9f, Direction::Right}, {45.0f, Direction::Up},    {134.9f, Direction::Up},
+      {135.0f, Direction::Left},  {224.9f, Direction::Left}, {225.0f, Direction::Down}, {314.9f, Direction::Down},
       {315.0f, Direction::Right}, {359.9f, Direction::Right}};
   for (const auto& [angle, direction] : table) EXPECT_EQ(SwipeZone::AngleToSwipeDirection(angle), direction) << angle;
 }

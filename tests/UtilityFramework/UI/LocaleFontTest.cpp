@@ -53,7 +53,8 @@ TEST_F(LocaleFontTest, ViewsAndLooseTextsTakeTheFontOfTheSelectedLocale) {
     const char* locale;
     const char* font;
   };
-  for (const LocaleCase& step : {LocaleCase{"ja", "Japanese"}, LocaleCase{"fr", "Latin"}, LocaleCase{"ko", "Latin"}, LocaleCase{"en", "Latin"}}) {
+  for (const LocaleCase& step : {LocaleCase{"ja", "Japanese"}, LocaleCase{"fr", "Latin"}, LocaleCase{"ko", "Latin"},
+                                 LocaleCase{"en", "Latin"}}) {
     Localization::SetSelectedLocale(step.locale);
     EXPECT_EQ(FontName(label), step.font) << step.locale;
     EXPECT_EQ(FontName(title), step.font) << step.locale;

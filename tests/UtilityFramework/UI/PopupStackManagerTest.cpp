@@ -1,8 +1,7 @@
-#include "UtilityFramework/UI/PopupStackManager.h"
-
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Time.h"
+#include "UtilityFramework/UI/PopupStackManager.h"
 #include "ViewFixture.h"
 
 using TestSupport::RecordingView;
@@ -40,7 +39,8 @@ class PopupStackManagerTest : public TestSupport::ViewTest {
   // Which of the queued popups is showing now.
   static std::vector<BaseUIView*> Showing() {
     std::vector<BaseUIView*> out;
-    for (BaseUIView* view : std::initializer_list<BaseUIView*>{RatePopup::I(), OfferPopup::I(), BundlePopup::I(), NewsPopup::I()})
+    for (BaseUIView* view :
+         std::initializer_list<BaseUIView*>{RatePopup::I(), OfferPopup::I(), BundlePopup::I(), NewsPopup::I()})
       if (view->IsShowing()) out.push_back(view);
     return out;
   }

@@ -1,5 +1,3 @@
-#include "UtilityFramework/UI/UIManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Tween.h"
+#include "UtilityFramework/UI/UIManager.h"
 #include "ViewFixture.h"
 
 using Engine::LogType;
@@ -134,6 +133,16 @@ TEST_F(UIManagerTest, AViewReachedBeforeItIsShownWaitsInactiveInTheCacheUnderIts
   EXPECT_EQ(home->inits[0], (BaseUIView::Params{true, "from home"}));
   EXPECT_TRUE(home->IsShowing());
   EXPECT_EQ(Listed(EUILayer::Menu), std::vector<BaseUIView*>{home});
+}
+
+TEST_F(UIManagerTest, TheAccessorFindsACopyHiddenInTheCache) {
+  BaseUIView* shown = UIManager::Push("UI/ShopMenu");
+  UIManager::Pop("UI/ShopMenu");
+  ShopMenu::ResetInstance();
+  EXPECT_EQ(ShopMenu::I(), shown);
+  EXPECT_EQ(log().CountContaining("cannot find path="), 0u);
+  EXPECT_EQ(UIManager::TryCacheMenu("UI/ShopMenu"), shown);
+  EXPECT_EQ(Cached("UI/ShopMenu"), 1u);
 }
 
 TEST_F(UIManagerTest, AViewWithoutATemplateIsNotFoundAndNotShown) {
@@ -327,7 +336,8 @@ TEST_F(UIManagerTest, AHiddenViewDoesNotTakeTheBackKey) {
 
 TEST_F(UIManagerTest, OnShowedComesAFrameAfterShowingAndAtOnceOnHiding) {
   std::vector<std::pair<BaseUIView*, bool>> heard;
-  auto subscription = BaseUIView::OnShowed().Scoped([&](BaseUIView* view, bool shown) { heard.emplace_back(view, shown); });
+  auto subscription =
+      BaseUIView::OnShowed().Scoped([&](BaseUIView* view, bool shown) { heard.emplace_back(view, shown); });
   HomeMenu* home = HomeMenu::I();
   home->Show();
   EXPECT_TRUE(heard.empty());
@@ -350,7 +360,8 @@ TEST_F(UIManagerTest, TheEnterTweenPlaysOnRealTimeAtTimeScaleZero) {
   CoverView* cover = CoverView::I();
   cover->Show();
   Step();
-  EXPECT_FLOAT_EQ(cover->canvasGroup()->alpha(), 0.5f + 0.5f * Engine::EvaluateEase(Engine::Ease::OutQuad, (1.0f / 60.0f) / 0.3f));
+  EXPECT_FLOAT_EQ(cover->canvasGroup()->alpha(),
+                  0.5f + 0.5f * Engine::EvaluateEase(Engine::Ease::OutQuad, (1.0f / 60.0f) / 0.3f));
   Step(20);
   EXPECT_FLOAT_EQ(cover->canvasGroup()->alpha(), 1.0f);
   EXPECT_EQ(cover->safeArea->localScale(), Engine::Vector3::one());

@@ -67,9 +67,7 @@ class ViewTest : public UITest {
     });
   }
 
-  static void PressBack() {
-    Script().PressKey(Engine::KeyCode::Escape);
-  }
+  static void PressBack() { Script().PressKey(Engine::KeyCode::Escape); }
 
   UIManager* manager = nullptr;
 
