@@ -67,14 +67,13 @@ void JsonRow(BindingTable& t, int rank) {
 template <class Impl>
 void SharedPreferencesStringRow(BindingTable& t, int rank) {
   t.Row<Impl, Repo::IStringRepository, Repo::IDefaultRepositoryExtensions, ISharedUtility>(rank,
-                                                                                          {RepositoryAttribute()});
+                                                                                           {RepositoryAttribute()});
 }
 // The remote-config interface lets the creation hook file the repository with the registry.
 template <class Impl>
 void RemoteConfigRow(BindingTable& t, int rank) {
-  t.Row<Impl, Repo::RemoteConfig::IRemoteConfigRepository<typename Impl::ValueType>,
-        Repo::IDefaultRepositoryExtensions, ISharedUtility, Repo::RemoteConfig::IFirebaseRemoteConfigRepository>(
-      rank, {RepositoryAttribute()});
+  t.Row<Impl, Repo::RemoteConfig::IRemoteConfigRepository<typename Impl::ValueType>, Repo::IDefaultRepositoryExtensions,
+        ISharedUtility, Repo::RemoteConfig::IFirebaseRemoteConfigRepository>(rank, {RepositoryAttribute()});
 }
 
 }  // namespace

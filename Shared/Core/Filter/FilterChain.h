@@ -15,7 +15,9 @@ class FilterChain : public IFilter<Args...> {
   using Member = IFilter<Args...>;
 
   // Null filters are left out.
-  explicit FilterChain(std::vector<Member*> filters) : filters(std::move(filters)) { std::erase(this->filters, nullptr); }
+  explicit FilterChain(std::vector<Member*> filters) : filters(std::move(filters)) {
+    std::erase(this->filters, nullptr);
+  }
 
   bool Filter(Args... args) override {
     for (Member* f : filters)

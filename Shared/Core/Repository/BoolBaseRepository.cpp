@@ -16,9 +16,11 @@ BoolBaseRepository::BoolBaseRepository(RepositoryType type, std::string name, bo
   DefaultRepositoryExtensions::RequireName(_name, type);
 }
 
-IBoolRepository& BoolBaseRepository::AddHandlers(std::initializer_list<std::shared_ptr<IValueChangedHandler>> handlers) {
+IBoolRepository& BoolBaseRepository::AddHandlers(
+    std::initializer_list<std::shared_ptr<IValueChangedHandler>> handlers) {
   for (const auto& handler : handlers)
-    if (handler && std::find(_handlers.begin(), _handlers.end(), handler) == _handlers.end()) _handlers.push_back(handler);
+    if (handler && std::find(_handlers.begin(), _handlers.end(), handler) == _handlers.end())
+      _handlers.push_back(handler);
   return *this;
 }
 

@@ -120,8 +120,8 @@ std::optional<T> IDefaultRepository::GetObject(std::string_view fullName) const 
   try {
     Engine::Json::Populate(*text, value);
   } catch (const Engine::JsonError& e) {
-    Engine::Log::Error("DefaultRepository->GetObject: the default of " + std::string(fullName) + " is not valid: " +
-                       e.what());
+    Engine::Log::Error("DefaultRepository->GetObject: the default of " + std::string(fullName) +
+                       " is not valid: " + e.what());
     return std::nullopt;
   }
   return value;

@@ -9,7 +9,8 @@ namespace Shared::Core::Repository {
 
 namespace {
 [[noreturn]] void NotImplemented(std::string_view method) {
-  throw std::logic_error("IntDefaultSharedPreferencesRepository->" + std::string(method) + ": not implemented, the value is read-only");
+  throw std::logic_error("IntDefaultSharedPreferencesRepository->" + std::string(method) +
+                         ": not implemented, the value is read-only");
 }
 }  // namespace
 
@@ -17,7 +18,9 @@ IntDefaultSharedPreferencesRepository::IntDefaultSharedPreferencesRepository(std
     : _name(std::move(name)), _defaultValue(defaultValue), _sharedPreferences(Detail::DefaultSharedPreferences()) {}
 
 void IntDefaultSharedPreferencesRepository::Set(int) { NotImplemented("Set"); }
-bool IntDefaultSharedPreferencesRepository::SetIfLargeThanCurrentValue(int) { NotImplemented("SetIfLargeThanCurrentValue"); }
+bool IntDefaultSharedPreferencesRepository::SetIfLargeThanCurrentValue(int) {
+  NotImplemented("SetIfLargeThanCurrentValue");
+}
 int IntDefaultSharedPreferencesRepository::AddMore(int) { NotImplemented("AddMore"); }
 int IntDefaultSharedPreferencesRepository::Minus(int) { NotImplemented("Minus"); }
 bool IntDefaultSharedPreferencesRepository::IsGreaterThanEqual(int) const { NotImplemented("IsGreaterThanEqual"); }

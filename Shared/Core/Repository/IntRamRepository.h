@@ -13,7 +13,8 @@ class IntRamRepository : public IntBaseRepository {
   static constexpr std::string_view kFullName = "Shared.Core.Repository.IntRamRepository";
   static constexpr std::string_view Tag = "IntRamRepository";
 
-  IntRamRepository(std::string name, int defaultValue) : IntRamRepository(RepositoryType(kFullName), std::move(name), defaultValue) {}
+  IntRamRepository(std::string name, int defaultValue)
+      : IntRamRepository(RepositoryType(kFullName), std::move(name), defaultValue) {}
 
   int Get() const override { return _value; }
   void Set(int newValue) override;

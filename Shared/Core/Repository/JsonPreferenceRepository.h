@@ -30,8 +30,8 @@ class JsonPreferenceRepository : public JsonBaseRepository<T> {
     try {
       Engine::Json::Populate(text, value);
     } catch (const Engine::JsonError& e) {
-      Engine::Log::Error("JsonPreferenceRepository->Get: the stored text of " + this->Name() +
-                         " is not valid (" + e.what() + "); the default is used. Text: " + text);
+      Engine::Log::Error("JsonPreferenceRepository->Get: the stored text of " + this->Name() + " is not valid (" +
+                         e.what() + "); the default is used. Text: " + text);
       return this->DefaultValue();
     }
     return value;

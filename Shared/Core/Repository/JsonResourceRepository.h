@@ -121,7 +121,8 @@ class DictionaryResourceRepository : public IDictionaryResourceRepository<T> {
   static constexpr std::string_view Tag = "DictionaryResourceRepository";
 
   // At the entity resource path of T.
-  DictionaryResourceRepository() : DictionaryResourceRepository(Utilities::TypeUtils::ResoleEntityResourceFullname<T>()) {}
+  DictionaryResourceRepository()
+      : DictionaryResourceRepository(Utilities::TypeUtils::ResoleEntityResourceFullname<T>()) {}
   explicit DictionaryResourceRepository(std::string filePath) : _filePath(std::move(filePath)) {}
 
   bool IsLoaded() const override { return _t.has_value(); }

@@ -17,7 +17,8 @@ Engine::Event<ILongRepository*, std::int64_t, std::int64_t>& RepositoryEvents::O
   return event;
 }
 
-Engine::Event<IStringRepository*, const std::string&, const std::string&>& RepositoryEvents::OnStringValueChangedEvent() {
+Engine::Event<IStringRepository*, const std::string&, const std::string&>&
+RepositoryEvents::OnStringValueChangedEvent() {
   static Engine::Event<IStringRepository*, const std::string&, const std::string&> event;
   return event;
 }

@@ -29,8 +29,8 @@ namespace Shared::Core::Validator {
 template <class... Args>
 struct AsyncValidatorStep {
   template <class Impl>
-    requires std::derived_from<Impl, IAsyncValidator<Args...>> && Engine::NamedType<Impl>
-  AsyncValidatorStep(Impl* rule) : validator(rule), fullName(Impl::kFullName) {}  // NOLINT: rules convert implicitly
+  requires std::derived_from<Impl, IAsyncValidator<Args...>> && Engine::NamedType<Impl> AsyncValidatorStep(Impl* rule)
+      : validator(rule), fullName(Impl::kFullName) {}  // NOLINT: rules convert implicitly
 
   IAsyncValidator<Args...>* validator;
   std::string_view fullName;
@@ -60,7 +60,9 @@ class SequenceAsyncValidatorChain final : public IAsyncValidator<Args...>, publi
     return operation;
   }
 
-  static std::string FailReason(std::string_view fullName) { return "Validator " + std::string(fullName) + " was failed."; }
+  static std::string FailReason(std::string_view fullName) {
+    return "Validator " + std::string(fullName) + " was failed.";
+  }
 
  private:
   using Operation = std::shared_ptr<Async::IAsyncOperation<>>;

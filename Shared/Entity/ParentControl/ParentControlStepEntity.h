@@ -24,9 +24,7 @@ struct ParentControlStepEntity {
 
   std::string ToString() const { return Engine::Json::Serialize(*this); }
 
-  static constexpr auto JsonFields() {
-    return std::tuple{Engine::Json::Field("step", &ParentControlStepEntity::Step)};
-  }
+  static constexpr auto JsonFields() { return std::tuple{Engine::Json::Field("step", &ParentControlStepEntity::Step)}; }
 };
 
 }  // namespace Shared::Entity::ParentControl

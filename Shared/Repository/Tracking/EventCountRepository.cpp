@@ -7,7 +7,8 @@
 namespace Shared::Repository::Tracking {
 
 int EventCountRepository::IncreaseAndGet(const std::string& countKey) {
-  if (countKey.empty()) throw std::invalid_argument("EventCountRepository->IncreaseAndGet. string.IsNullOrEmpty(countKey)");
+  if (countKey.empty())
+    throw std::invalid_argument("EventCountRepository->IncreaseAndGet. string.IsNullOrEmpty(countKey)");
   auto it = counterDict.find(countKey);
   if (it == counterDict.end())
     it = counterDict.emplace(countKey, std::make_unique<Core::Repository::IntPreferenceRepository>(countKey, 0)).first;

@@ -96,7 +96,8 @@ TEST_F(FrameworkRepositoriesTest, EveryStoredRepositoryHasItsEntryAndAFreshInsta
   ASSERT_TRUE(answers.has_value());
   EXPECT_FALSE(answers->HasYearOfBirth());
   EXPECT_EQ(answers->Gender, Shared::Entity::ParentControl::Gender::None);
-  EXPECT_EQ(Get<ParentControl::ParentControlStepRepository>().Get()->Step, Shared::Entity::ParentControl::Step::NotStarted);
+  EXPECT_EQ(Get<ParentControl::ParentControlStepRepository>().Get()->Step,
+            Shared::Entity::ParentControl::Step::NotStarted);
   EXPECT_EQ(Get<InAppUpdate::InAppUpdateRepository>().Get()->SessionId, 0);
   EXPECT_TRUE(Get<GameInterrupt::GameInterruptRepository>().Get()->is_object());
   EXPECT_TRUE(Get<Firebase::FirebaseRepository>().Get().has_value());

@@ -60,13 +60,12 @@ class FirebaseRemoteConfigRepository : public IRemoteConfigRepository<T>,
       : _type(type), _name(DefaultRepositoryExtensions::GetRemoteConfigRepositoryName(type.fullName)) {}
   // A given key; an empty one throws std::invalid_argument.
   FirebaseRemoteConfigRepository(RepositoryType type, std::string name) : _type(type), _name(std::move(name)) {
-    if (_name.empty()) throw std::invalid_argument("FirebaseRemoteConfigRepository->Constructor: Invalid name=" + _name);
+    if (_name.empty())
+      throw std::invalid_argument("FirebaseRemoteConfigRepository->Constructor: Invalid name=" + _name);
   }
 
  private:
-  static bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-  }
+  static bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
 
   // Looked up on every call, as the resource is the one source of the built-in default.
   std::optional<std::string> DefaultText() const {
@@ -115,7 +114,8 @@ class UnitTestRemoteConfigRepository final : public IRemoteConfigRepository<T> {
 
   UnitTestRemoteConfigRepository(std::string name, T defaultValue)
       : _name(std::move(name)), _defaultValue(std::make_shared<const T>(std::move(defaultValue))) {
-    if (_name.empty()) throw std::invalid_argument("UnitTestRemoteConfigRepository->Constructor: Invalid name=" + _name);
+    if (_name.empty())
+      throw std::invalid_argument("UnitTestRemoteConfigRepository->Constructor: Invalid name=" + _name);
   }
 
   std::string Name() const override { return _name; }

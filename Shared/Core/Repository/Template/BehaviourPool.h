@@ -25,8 +25,7 @@ class BehaviourPool : public CacheFeatureTemplateRepository {
  public:
   // Null when U has no template.
   template <class U>
-    requires std::derived_from<U, T> && std::derived_from<U, Engine::Component>
-  U* GetObject() {
+  requires std::derived_from<U, T> && std::derived_from<U, Engine::Component> U* GetObject() {
     std::deque<Engine::Ref<T>>& released = Ensure(U::kFullName);
     while (!released.empty()) {
       T* t = released.front().Get();
@@ -47,11 +46,12 @@ class BehaviourPool : public CacheFeatureTemplateRepository {
       return;
     }
     std::string_view fullName = component->GetTypeFullName();
-    if (fullName.empty()) throw std::invalid_argument("string.IsNullOrEmpty(fullName) for " + std::string(component->sceneObject().name()));
+    if (fullName.empty())
+      throw std::invalid_argument("string.IsNullOrEmpty(fullName) for " + std::string(component->sceneObject().name()));
     std::deque<Engine::Ref<T>>& released = Ensure(fullName);
     if (std::find(released.begin(), released.end(), t) != released.end()) {
-      Engine::Log::Error("BehaviourPool->ReleaseObject: " + std::string(fullName) + " on " + component->sceneObject().name() +
-                         " is already in the pool");
+      Engine::Log::Error("BehaviourPool->ReleaseObject: " + std::string(fullName) + " on " +
+                         component->sceneObject().name() + " is already in the pool");
       return;
     }
     component->sceneObject().SetActive(false);

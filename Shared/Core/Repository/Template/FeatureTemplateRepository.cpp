@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kShared = "Shared/";
 
 std::string WithoutShared(std::string path) {
-  for (auto at = path.find(kShared); at != std::string::npos; at = path.find(kShared, at)) path.erase(at, kShared.size());
+  for (auto at = path.find(kShared); at != std::string::npos; at = path.find(kShared, at))
+    path.erase(at, kShared.size());
   return path;
 }
 

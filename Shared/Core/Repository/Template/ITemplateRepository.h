@@ -19,7 +19,8 @@ class ITemplateRepository {
   template <class T>
   T* GetOrLoad() {
     static_assert(!T::kFullName.empty(), "a template is found by its class's full name");
-    Engine::SceneObject* o = GetOrLoadObject(T::kFullName, Utilities::TypeUtils::ResolveTemplateFilePath<T>(), &Carries<T>);
+    Engine::SceneObject* o =
+        GetOrLoadObject(T::kFullName, Utilities::TypeUtils::ResolveTemplateFilePath<T>(), &Carries<T>);
     return o ? o->GetComponent<T>() : nullptr;
   }
   // Templates stay loaded for the app's life.

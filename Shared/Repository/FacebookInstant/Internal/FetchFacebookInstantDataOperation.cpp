@@ -24,7 +24,8 @@ FetchFacebookInstantDataOperation& FetchFacebookInstantDataOperation::Fail(std::
   return *this;
 }
 
-FetchFacebookInstantDataOperation& FetchFacebookInstantDataOperation::Fail(std::string, std::initializer_list<Utils::Boxed>) {
+FetchFacebookInstantDataOperation& FetchFacebookInstantDataOperation::Fail(std::string,
+                                                                           std::initializer_list<Utils::Boxed>) {
   throw std::logic_error("FetchFacebookInstantDataOperation->Fail: not implemented with details");
 }
 

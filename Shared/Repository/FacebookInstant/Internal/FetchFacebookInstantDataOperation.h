@@ -23,7 +23,8 @@ class IFetchFacebookInstantDataOperation : public virtual Core::Async::IAsyncOpe
 
 class FetchFacebookInstantDataOperation final : public virtual IFetchFacebookInstantDataOperation {
  public:
-  static constexpr std::string_view kFullName = "Shared.Repository.FacebookInstant.Internal.FetchFacebookInstantDataOperation";
+  static constexpr std::string_view kFullName =
+      "Shared.Repository.FacebookInstant.Internal.FetchFacebookInstantDataOperation";
 
   const std::function<void()>& OnCompleteEvent() const override { return _onCompleteEvent; }
   void SetOnCompleteEvent(std::function<void()> callback) override { _onCompleteEvent = std::move(callback); }

@@ -45,8 +45,10 @@ TEST_F(BoolStringRepositoryTest, AChangeReachesTheOwnEventThenEachHandlerOnceThe
   SoundRepository sound;
   std::vector<std::string> heard;
   sound.onValueChanged().Subscribe([&](bool v) { heard.push_back(std::string("own ") + (v ? "on" : "off")); });
-  auto any = std::make_shared<ActionValueChangedHandler>([&](bool v) { heard.push_back(std::string("any ") + (v ? "on" : "off")); });
-  auto toOn = std::make_shared<ExpectedValueChangedHandler>(true, [&](bool v) { heard.push_back(std::string("to ") + (v ? "on" : "off")); });
+  auto any = std::make_shared<ActionValueChangedHandler>(
+      [&](bool v) { heard.push_back(std::string("any ") + (v ? "on" : "off")); });
+  auto toOn = std::make_shared<ExpectedValueChangedHandler>(
+      true, [&](bool v) { heard.push_back(std::string("to ") + (v ? "on" : "off")); });
   IBoolRepository& chained = sound.AddHandlers({any, any}).AddHandlers({toOn, any});
   EXPECT_EQ(&chained, &sound);
   EXPECT_EQ(sound.Handlers().size(), 2u);

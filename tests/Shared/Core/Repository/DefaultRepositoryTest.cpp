@@ -48,8 +48,8 @@ class DefaultRepositoryTest : public TestSupport::RepositoryTest {
 };
 
 TEST_F(DefaultRepositoryTest, BoolDefaultsAreTrueOnlyForTrueAndOne) {
-  const std::pair<const char*, bool> cases[] = {{"T.Bool1", true}, {"T.BoolTrue", true}, {"T.BoolTitle", false},
-                                                {"T.BoolYes", false}, {"T.Bool0", false}, {"T.Null", false},
+  const std::pair<const char*, bool> cases[] = {{"T.Bool1", true},    {"T.BoolTrue", true}, {"T.BoolTitle", false},
+                                                {"T.BoolYes", false}, {"T.Bool0", false},   {"T.Null", false},
                                                 {"T.Empty", false}};
   for (const auto& [type, expected] : cases) EXPECT_EQ(Repo().GetBool(type), expected) << type;
 }

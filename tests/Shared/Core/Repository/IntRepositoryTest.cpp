@@ -37,7 +37,8 @@ class IntRepositoryTest : public TestSupport::RepositoryTest {
   }
   // Every announcement, own event and hub, in order.
   void Listen(IIntRepository& repo) {
-    repo.onIntValueUpdated().Subscribe([this](int o, int n) { heard.push_back("own " + std::to_string(o) + ">" + std::to_string(n)); });
+    repo.onIntValueUpdated().Subscribe(
+        [this](int o, int n) { heard.push_back("own " + std::to_string(o) + ">" + std::to_string(n)); });
     hub = RepositoryEvents::OnIntValueChangedEvent().Scoped([this, &repo](IIntRepository* r, int o, int n) {
       heard.push_back(std::string(r == &repo ? "hub " : "other ") + std::to_string(o) + ">" + std::to_string(n));
     });
@@ -101,9 +102,9 @@ TEST_F(IntRepositoryTest, AdditionsSaturateAtTheEndsOfTheRangeAndLog) {
     int amount;
     int expected;
     bool saturates;
-  } cases[] = {{INT_MAX - 1, true, 5, INT_MAX, true},   {INT_MIN + 1, true, -5, INT_MIN, true},
-               {INT_MIN + 1, false, 5, INT_MIN, true},  {INT_MAX - 1, false, -5, INT_MAX, true},
-               {0, false, INT_MIN, INT_MAX, true},      {-1, false, INT_MIN, INT_MAX, false}};
+  } cases[] = {{INT_MAX - 1, true, 5, INT_MAX, true},  {INT_MIN + 1, true, -5, INT_MIN, true},
+               {INT_MIN + 1, false, 5, INT_MIN, true}, {INT_MAX - 1, false, -5, INT_MAX, true},
+               {0, false, INT_MIN, INT_MAX, true},     {-1, false, INT_MIN, INT_MAX, false}};
   for (const auto& c : cases) {
     coins.Set(c.start);
     log().Clear();

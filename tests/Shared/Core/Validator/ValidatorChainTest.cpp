@@ -181,7 +181,9 @@ class SequenceAsyncValidatorChainTest : public TestSupport::EngineTest {
     auto* host = Engine::SceneObject::Create("host")->AddComponent<Shared::Core::LifeCycle::AppLifeCycle>();
     Shared::Service::Schedule::SharedRoutineServiceExtensions::SetRoutineHost(host);
   }
-  ~SequenceAsyncValidatorChainTest() override { Shared::Service::Schedule::SharedRoutineServiceExtensions::SetRoutineHost(nullptr); }
+  ~SequenceAsyncValidatorChainTest() override {
+    Shared::Service::Schedule::SharedRoutineServiceExtensions::SetRoutineHost(nullptr);
+  }
   // Frames until the operation completes (the rules tick first in each), at most `limit`.
   template <class... Rules>
   int FramesUntil(const std::shared_ptr<IAsyncOperation<>>& op, Rules&... rules) {

@@ -14,8 +14,8 @@ TEST(SessionEntityTest, AClassPathSplitsAtItsLastDot) {
     std::optional<std::string> path;
     const char* className;
     const char* packageName;
-  } cases[] = {{"a.b.Main", "Main", "a.b"}, {"Main", "Main", ""}, {"", "null", "null"},
-               {"  \t", "null", "null"},   {std::nullopt, "null", "null"}, {"a.", "", "a"}};
+  } cases[] = {{"a.b.Main", "Main", "a.b"}, {"Main", "Main", ""},           {"", "null", "null"},
+               {"  \t", "null", "null"},    {std::nullopt, "null", "null"}, {"a.", "", "a"}};
   for (const auto& c : cases) {
     NativeClassEntity e(c.path);
     EXPECT_EQ(e.ClassName, c.className) << c.path.value_or("(none)");
@@ -32,8 +32,9 @@ TEST(SessionEntityTest, NewInstanceTakesTheActivityOrNone) {
   EXPECT_EQ(s.SessionCount, 2);
   EXPECT_TRUE(s.IsFromResume);
   EXPECT_EQ(s.NativeClass->ClassName, "null");
-  EXPECT_EQ(Engine::Json::Serialize(s),
-            R"({"session_id":7,"session_count":2,"is_from_resume":true,"native_class":{"class_name":"null","package_name":"null"}})");
+  EXPECT_EQ(
+      Engine::Json::Serialize(s),
+      R"({"session_id":7,"session_count":2,"is_from_resume":true,"native_class":{"class_name":"null","package_name":"null"}})");
 }
 
 }  // namespace

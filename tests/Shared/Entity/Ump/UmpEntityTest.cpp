@@ -15,7 +15,8 @@ TEST(UmpEntityTest, GdprApplyIsTrueOnlyForOne) {
 TEST(UmpEntityTest, TheSnapshotWritesItsComputedFlagAndReadsItsFourValues) {
   UmpEntity e{1, "tc", "11", "1YNN"};
   std::string text = Engine::Json::Serialize(e);
-  EXPECT_EQ(text, R"({"gdprApplies":1,"TCString":"tc","PurposeConsents":"11","UsPrivacyString":"1YNN","GdprApply":true})");
+  EXPECT_EQ(text,
+            R"({"gdprApplies":1,"TCString":"tc","PurposeConsents":"11","UsPrivacyString":"1YNN","GdprApply":true})");
   UmpEntity back;
   Engine::Json::Populate(R"({"gdprApplies":1,"TCString":"tc","GdprApply":false})", back);
   EXPECT_EQ(back.TcString, "tc");
@@ -24,7 +25,8 @@ TEST(UmpEntityTest, TheSnapshotWritesItsComputedFlagAndReadsItsFourValues) {
 }
 
 TEST(UmpEntityTest, TheSwitchFollowsAndroidOnly) {
-  auto config = Engine::Json::From<UmpConfig>(Engine::JsonValue::parse(R"({"enable_consent_android":false,"enable_consent_iOS":true})"));
+  auto config = Engine::Json::From<UmpConfig>(
+      Engine::JsonValue::parse(R"({"enable_consent_android":false,"enable_consent_iOS":true})"));
   EXPECT_FALSE(config.IsEnable());
   config.IsAndroidEnable = true;
   config.IsIosEnable = false;

@@ -37,7 +37,8 @@ class NoDefaultRepository final : public FirebaseRemoteConfigRepository<std::vec
  public:
   static constexpr std::string_view kFullName = "T.NoDefaultRepository";
   NoDefaultRepository() : FirebaseRemoteConfigRepository(RepositoryType(kFullName)) {}
-  explicit NoDefaultRepository(std::string name) : FirebaseRemoteConfigRepository(RepositoryType(kFullName), std::move(name)) {}
+  explicit NoDefaultRepository(std::string name)
+      : FirebaseRemoteConfigRepository(RepositoryType(kFullName), std::move(name)) {}
 };
 
 class FirebaseRemoteConfigRepositoryTest : public TestSupport::RepositoryTest {
