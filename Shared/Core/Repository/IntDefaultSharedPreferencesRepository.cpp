@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Shared/Core/Repository/DefaultSharedPreferences.h"
+#include "Shared/Utilities/SharedUtilities.h"
 
 namespace Shared::Core::Repository {
 
@@ -15,7 +15,9 @@ namespace {
 }  // namespace
 
 IntDefaultSharedPreferencesRepository::IntDefaultSharedPreferencesRepository(std::string name, int defaultValue)
-    : _name(std::move(name)), _defaultValue(defaultValue), _sharedPreferences(Detail::DefaultSharedPreferences()) {}
+    : _name(std::move(name)),
+      _defaultValue(defaultValue),
+      _sharedPreferences(Utilities::SharedUtilities::GetDefaultSharedPreferences()) {}
 
 void IntDefaultSharedPreferencesRepository::Set(int) { NotImplemented("Set"); }
 bool IntDefaultSharedPreferencesRepository::SetIfLargeThanCurrentValue(int) {

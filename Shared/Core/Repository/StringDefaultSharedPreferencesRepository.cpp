@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Shared/Core/Repository/DefaultSharedPreferences.h"
+#include "Shared/Utilities/SharedUtilities.h"
 
 namespace Shared::Core::Repository {
 
 StringDefaultSharedPreferencesRepository::StringDefaultSharedPreferencesRepository(std::string name,
                                                                                    std::string defaultValue)
     : StringBaseRepository(RepositoryType(kFullName), std::move(name), std::move(defaultValue)),
-      _sharedPreferences(Detail::DefaultSharedPreferences()) {}
+      _sharedPreferences(Utilities::SharedUtilities::GetDefaultSharedPreferences()) {}
 
 bool StringDefaultSharedPreferencesRepository::Set(const std::string& diffValue) {
   Sdk::Android::SharedPreferencesEditor editor = _sharedPreferences.edit();

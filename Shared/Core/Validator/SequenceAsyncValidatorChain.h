@@ -51,12 +51,9 @@ class SequenceAsyncValidatorChain final : public IAsyncValidator<Args...>, publi
 
   std::shared_ptr<Async::IAsyncOperation<>> Validate(Args... args) override {
     auto operation = std::make_shared<Async::SharedAsyncOperation<>>();
-    auto* host = Service::Schedule::SharedRoutineServiceExtensions::RoutineHost();
-    if (!host) {
-      operation->Fail(std::string(kNoRoutineHost));
-      return operation;
-    }
-    host->StartRoutine(Run(validators, operation, args...));
+    Engine::RoutineHandle run =
+        Service::Schedule::SharedRoutineServiceExtensions::StartSharedRoutine(Run(validators, operation, args...));
+    if (!run && !operation->IsComplete()) operation->Fail(std::string(kNoRoutineHost));
     return operation;
   }
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Shared/Core/IoC/IoCExtensions.h"
+#include "Shared/Core/Handler/MarkerMembers.h"
 #include "Shared/Core/Validator/IValidator.h"
 
 namespace Shared::Core::Validator {
@@ -29,14 +29,11 @@ class ValidatorChain : public IValidator<Args...> {
   }
 
   // Every container object bound to Marker that is a rule of this kind, in binding order; lazy
-  // ones are created now, the others are left out. Without a container the chain is empty.
+  // ones are created now, the others are left out. Without a container the chain is empty
+  // (logged).
   template <class Marker>
   static ValidatorChain CreateChainFromType() {
-    std::vector<Member*> members;
-    if (auto bound = IoC::IoCExtensions::ResolveAll<Marker>())
-      for (Marker* m : *bound)
-        if (auto* v = dynamic_cast<Member*>(m)) members.push_back(v);
-    return ValidatorChain(std::move(members));
+    return ValidatorChain(Handler::MarkerMembers<Member, Marker>());
   }
 
   const std::vector<Member*>& Validators() const { return validators; }
