@@ -1,11 +1,82 @@
 #include "Scripts/Installer/ProjectBindings.h"
 
+#include "Shared/Core/Repository/Audio/AudioClipRepository.h"
+#include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
+#include "Shared/Repository/AppMetrica/AppMetricaRepository.h"
+#include "Shared/Repository/Audio/AudioEnableRepository.h"
+#include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
+#include "Shared/Repository/Firebase/FirebaseRepository.h"
+#include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
+#include "Shared/Repository/GameInterrupt/GameInterruptRepository.h"
+#include "Shared/Repository/InAppUpdate/InAppUpdateConfigRepository.h"
+#include "Shared/Repository/InAppUpdate/InAppUpdateRepository.h"
+#include "Shared/Repository/Level/FinishLevelRepository.h"
+#include "Shared/Repository/Level/LevelRepository.h"
+#include "Shared/Repository/Level/TrackingLevelRepository.h"
+#include "Shared/Repository/Mmp/MmpConfigRepository.h"
+#include "Shared/Repository/ParentControl/ParentControlConfigRepository.h"
+#include "Shared/Repository/ParentControl/ParentControlRepository.h"
+#include "Shared/Repository/ParentControl/ParentControlStepRepository.h"
+#include "Shared/Repository/Premium/PremiumConfigRepository.h"
+#include "Shared/Repository/Premium/PremiumEnableRepository.h"
+#include "Shared/Repository/Session/SessionConfigRepository.h"
+#include "Shared/Repository/Session/SessionCountRepository.h"
+#include "Shared/Repository/Session/SessionRepository.h"
+#include "Shared/Repository/SharedBright/BrightSdkConfigRepository.h"
+#include "Shared/Repository/SharedBright/CanShowEffectHintRewardRepository.h"
+#include "Shared/Repository/SharedBright/HintRewardUsedRepository.h"
+#include "Shared/Repository/StoreRating/StoreRatingConfigRepository.h"
+#include "Shared/Repository/StoreRating/StoreRatingShownCountRepository.h"
+#include "Shared/Repository/Tracking/EventCountRepository.h"
+#include "Shared/Repository/Tracking/GameStartCountRepository.h"
+#include "Shared/Repository/TrackingAuthorization/TrackingAuthorizationRepository.h"
+#include "Shared/Repository/UIExample/UIExampleIntRepository.h"
+#include "Shared/Repository/Ump/GdprAppliesRepository.h"
+#include "Shared/Repository/Ump/PurposeConsentsRepository.h"
+#include "Shared/Repository/Ump/TcStringRepository.h"
+#include "Shared/Repository/Ump/UmpConfigRepository.h"
+#include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
+#include "Shared/Repository/Vibration/VibrationEnableRepository.h"
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/Schedule/SharedScheduleService.h"
 
 namespace Game {
 
 using namespace Shared::Core::IoC;
+
+namespace {
+
+namespace Repo = Shared::Core::Repository;
+namespace Repos = Shared::Repository;
+using Shared::Utilities::ISharedUtility;
+
+// Rows of the repository kinds, each bound to every interface its base implements.
+template <class Impl>
+void IntRow(BindingTable& t, int rank) {
+  t.Row<Impl, Repo::IIntRepository, Repo::IDefaultRepositoryExtensions>(rank, {RepositoryAttribute()});
+}
+template <class Impl>
+void BoolRow(BindingTable& t, int rank) {
+  t.Row<Impl, Repo::IBoolRepository, Repo::IDefaultRepositoryExtensions>(rank, {RepositoryAttribute()});
+}
+template <class Impl>
+void JsonRow(BindingTable& t, int rank) {
+  t.Row<Impl, Repo::IJsonRepository<typename Impl::ValueType>, Repo::IDefaultRepositoryExtensions>(
+      rank, {RepositoryAttribute()});
+}
+template <class Impl>
+void SharedPreferencesStringRow(BindingTable& t, int rank) {
+  t.Row<Impl, Repo::IStringRepository, Repo::IDefaultRepositoryExtensions, ISharedUtility>(rank,
+                                                                                           {RepositoryAttribute()});
+}
+// The remote-config interface lets the creation hook file the repository with the registry.
+template <class Impl>
+void RemoteConfigRow(BindingTable& t, int rank) {
+  t.Row<Impl, Repo::RemoteConfig::IRemoteConfigRepository<typename Impl::ValueType>, Repo::IDefaultRepositoryExtensions,
+        ISharedUtility, Repo::RemoteConfig::IFirebaseRemoteConfigRepository>(rank, {RepositoryAttribute()});
+}
+
+}  // namespace
 
 BindingTable ProjectBindings() {
   BindingTable t;
@@ -15,6 +86,46 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
+  t.Row<Repo::Template::SharedFeatureTemplateRepository, Repo::Template::ITemplateRepository, ISharedUtility>(
+      57, {RepositoryAttribute()});
+  t.Row<Repo::Audio::AudioClipRepository, Repo::Audio::IAudioClipRepository>(58, {RepositoryAttribute()});
+  t.Row<Repo::Audio::CacheAudioClipRepository, Repo::Audio::IAudioClipRepository>(59, {RepositoryAttribute()});
+  BoolRow<Repos::Vibration::VibrationEnableRepository>(t, 60);
+  t.Row<Repos::Ump::GdprAppliesRepository, Repo::IIntRepository, ISharedUtility>(61, {RepositoryAttribute()});
+  SharedPreferencesStringRow<Repos::Ump::PurposeConsentsRepository>(t, 62);
+  SharedPreferencesStringRow<Repos::Ump::TcStringRepository>(t, 63);
+  RemoteConfigRow<Repos::Ump::UmpConfigRepository>(t, 64);
+  SharedPreferencesStringRow<Repos::Ump::UsPrivacyStringRepository>(t, 65);
+  IntRow<Repos::UIExample::UIExampleIntRepository>(t, 66);
+  IntRow<Repos::TrackingAuthorization::TrackingAuthorizationRepository>(t, 67);
+  RemoteConfigRow<Repos::StoreRating::StoreRatingConfigRepository>(t, 68);
+  IntRow<Repos::StoreRating::StoreRatingShownCountRepository>(t, 69);
+  RemoteConfigRow<Repos::SharedBright::BrightSdkConfigRepository>(t, 70);
+  BoolRow<Repos::SharedBright::CanShowEffectHintRewardRepository>(t, 71);
+  IntRow<Repos::SharedBright::HintRewardUsedRepository>(t, 72);
+  RemoteConfigRow<Repos::Session::SessionConfigRepository>(t, 73);
+  IntRow<Repos::Session::SessionCountRepository>(t, 74);
+  JsonRow<Repos::Session::SessionRepository>(t, 75);
+  RemoteConfigRow<Repos::Premium::PremiumConfigRepository>(t, 76);
+  BoolRow<Repos::Premium::PremiumEnableRepository>(t, 77);
+  RemoteConfigRow<Repos::ParentControl::ParentControlConfigRepository>(t, 78);
+  JsonRow<Repos::ParentControl::ParentControlRepository>(t, 79);
+  JsonRow<Repos::ParentControl::ParentControlStepRepository>(t, 80);
+  RemoteConfigRow<Repos::Mmp::MmpConfigRepository>(t, 81);
+  RemoteConfigRow<Repos::InAppUpdate::InAppUpdateConfigRepository>(t, 83);
+  JsonRow<Repos::InAppUpdate::InAppUpdateRepository>(t, 84);
+  JsonRow<Repos::GameInterrupt::GameInterruptRepository>(t, 86);
+  JsonRow<Repos::Firebase::FirebaseRepository>(t, 87);
+  BoolRow<Repos::Audio::AudioEnableRepository>(t, 89);
+  BoolRow<Repos::Audio::TemporaryAudioEnableRepository>(t, 90);
+  JsonRow<Repos::AppMetrica::AppMetricaRepository>(t, 91);
+  IntRow<Repos::Tracking::GameStartCountRepository>(t, 92);
+  t.Row<Repos::Tracking::EventCountRepository, Repos::Tracking::IEventCountRepository, ISharedUtility>(
+      93, {RepositoryAttribute()});
+  IntRow<Repos::Level::FinishLevelRepository>(t, 96);
+  IntRow<Repos::Level::LevelRepository>(t, 97);
+  IntRow<Repos::Level::TrackingLevelRepository>(t, 98);
+  BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
   return t;
 }
 

@@ -211,6 +211,19 @@ std::optional<float> NumberText::ParseFloat(std::string_view text) {
   return ParseAs<float>(text, NumberStyle::Float, NumberFormat::Invariant());
 }
 
+std::optional<std::int64_t> NumberText::ParseInteger(std::string_view text) {
+  std::string_view s = TrimEnd(TrimStart(text));
+  // from_chars takes a minus sign but no plus sign.
+  const bool plus = s.starts_with('+');
+  if (plus) s.remove_prefix(1);
+  const std::size_t firstDigit = !plus && s.starts_with('-') ? 1 : 0;
+  if (s.size() <= firstDigit || !IsDigit(s[firstDigit])) return std::nullopt;
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
 std::string NumberText::Format(double value) { return FormatShortest(value); }
 std::string NumberText::Format(float value) { return FormatShortest(value); }
 

@@ -2,6 +2,7 @@
 // the invariant culture (or a given one), never the device's. Built on from_chars/to_chars.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,9 @@ class NumberText {
                                      const NumberFormat& format = NumberFormat::Invariant());
   // The same read as a float; beyond the float range it is an infinity.
   static std::optional<float> ParseFloat(std::string_view text);
+  // A decimal integer with white space around and one leading sign, as the platform's integer
+  // parsing reads it; none when it is no such number or lies outside the 64-bit range.
+  static std::optional<std::int64_t> ParseInteger(std::string_view text);
 
   // Shortest text that reads back as the same value: 0.1f is "0.1", 1e20 is "1e+20"; "NaN",
   // "Infinity" and "-Infinity" as the platform writes them.

@@ -97,7 +97,14 @@ Binding MakeBinding(std::string fullName, bool eager, std::function<void(Impl*)>
   b.fullName = std::move(fullName);
   b.eager = eager;
   b.contracts = ContractsOf<Impl, Interfaces...>();
-  b.create = [] { return std::shared_ptr<void>(std::make_shared<Impl>()); };
+  if constexpr (std::is_default_constructible_v<Impl>) {
+    b.create = [] { return std::shared_ptr<void>(std::make_shared<Impl>()); };
+  } else {
+    // A class that needs constructor arguments is bound but cannot be made by the container.
+    b.create = [name = b.fullName]() -> std::shared_ptr<void> {
+      throw InjectionException("Container: " + name + " has no constructor without arguments");
+    };
+  }
   if constexpr (Injectable<Impl>) b.inject = [](void* p, Resolver& r) { static_cast<Impl*>(p)->Inject(r); };
   if (onCreated) b.onCreated = [hook = std::move(onCreated)](void* p) { hook(static_cast<Impl*>(p)); };
   return b;
