@@ -23,12 +23,16 @@ IPropertyBuilder& CommonPropertyBuilder::SetSessionId(std::int64_t sessionId) {
 IPropertyBuilder& CommonPropertyBuilder::SetGameMode(std::string gameMode) {
   return Put(PropertyConst::GAME_MODE, std::move(gameMode));
 }
-IPropertyBuilder& CommonPropertyBuilder::SetTheme(std::string theme) { return Put(PropertyConst::THEME, std::move(theme)); }
+IPropertyBuilder& CommonPropertyBuilder::SetTheme(std::string theme) {
+  return Put(PropertyConst::THEME, std::move(theme));
+}
 IPropertyBuilder& CommonPropertyBuilder::SetLevel(std::int64_t level) { return Put(PropertyConst::LEVEL, level); }
 IPropertyBuilder& CommonPropertyBuilder::SetSubLevel(std::int64_t subLevel) {
   return Put(PropertyConst::SUB_LEVEL, subLevel);
 }
-IPropertyBuilder& CommonPropertyBuilder::SetStage(std::string stage) { return Put(PropertyConst::STAGE, std::move(stage)); }
+IPropertyBuilder& CommonPropertyBuilder::SetStage(std::string stage) {
+  return Put(PropertyConst::STAGE, std::move(stage));
+}
 IPropertyBuilder& CommonPropertyBuilder::SetSegment(std::string segment) {
   return Put(PropertyConst::SEGMENT, std::move(segment));
 }

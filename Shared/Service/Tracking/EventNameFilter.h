@@ -18,7 +18,8 @@ class IEventFilter {
 
 class EventNameFilter final : public IEventFilter {
  public:
-  explicit EventNameFilter(const std::vector<std::string>& eventNames) : _eventNames(eventNames.begin(), eventNames.end()) {}
+  explicit EventNameFilter(const std::vector<std::string>& eventNames)
+      : _eventNames(eventNames.begin(), eventNames.end()) {}
   bool Validate(const ITrackingEvent& e) const override { return !_eventNames.contains(e.EventName()); }
 
  private:

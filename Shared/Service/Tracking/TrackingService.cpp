@@ -26,7 +26,8 @@ void TrackingService::Track(ITrackingEvent& e) {
   Chains& chains = GetChains();
   chains.modifiers.Handle(e);
   chains.senders.Handle(e);
-  if (auto* screen = dynamic_cast<TrackingEvent::GameScreenParams*>(&e)) TrackingEvents::OnGameScreenTrackedEvent()(*screen);
+  if (auto* screen = dynamic_cast<TrackingEvent::GameScreenParams*>(&e))
+    TrackingEvents::OnGameScreenTrackedEvent()(*screen);
 }
 
 void TrackingService::SetUserProperty(const std::string& key, const TrackingValue& value) {

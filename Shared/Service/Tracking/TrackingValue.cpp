@@ -19,19 +19,18 @@ TrackingValue TrackingValue::PrimaryValue() const {
 }
 
 std::optional<std::string> TrackingValue::ToText() const {
-  return std::visit(Overloaded{
-                        [](std::monostate) -> std::optional<std::string> { return std::nullopt; },
-                        [](bool b) -> std::optional<std::string> { return b ? "True" : "False"; },
-                        [](std::int32_t i) -> std::optional<std::string> { return std::to_string(i); },
-                        [](std::int64_t i) -> std::optional<std::string> { return std::to_string(i); },
-                        [](float f) -> std::optional<std::string> { return Utils::NumberText::Format(f); },
-                        [](double d) -> std::optional<std::string> { return Utils::NumberText::Format(d); },
-                        [](const std::string& s) -> std::optional<std::string> { return s; },
-                        [](const TrackingObject& o) -> std::optional<std::string> {
-                          return Engine::Json::Dump(ObjectJson(o));
-                        },
-                    },
-                    _value);
+  return std::visit(
+      Overloaded{
+          [](std::monostate) -> std::optional<std::string> { return std::nullopt; },
+          [](bool b) -> std::optional<std::string> { return b ? "True" : "False"; },
+          [](std::int32_t i) -> std::optional<std::string> { return std::to_string(i); },
+          [](std::int64_t i) -> std::optional<std::string> { return std::to_string(i); },
+          [](float f) -> std::optional<std::string> { return Utils::NumberText::Format(f); },
+          [](double d) -> std::optional<std::string> { return Utils::NumberText::Format(d); },
+          [](const std::string& s) -> std::optional<std::string> { return s; },
+          [](const TrackingObject& o) -> std::optional<std::string> { return Engine::Json::Dump(ObjectJson(o)); },
+      },
+      _value);
 }
 
 Engine::JsonValue TrackingValue::ToJson() const {

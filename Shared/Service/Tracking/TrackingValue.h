@@ -40,6 +40,7 @@ class TrackingValue {
     requires std::same_as<T, bool>
   TrackingValue(T b) : _value(b) {}  // NOLINT
   TrackingValue(std::int32_t i) : _value(i) {}  // NOLINT
+  // long and long long, where they are 64 bits wide.
   template <class T>
     requires(std::same_as<T, long> || std::same_as<T, long long>) && (sizeof(T) == sizeof(std::int64_t))
   TrackingValue(T i) : _value(static_cast<std::int64_t>(i)) {}  // NOLINT
@@ -49,9 +50,9 @@ class TrackingValue {
   TrackingValue(const char* text) {  // NOLINT
     if (text) _value = std::string(text);
   }
-  TrackingValue(std::string text) : _value(std::move(text)) {}          // NOLINT
-  TrackingValue(std::string_view text) : _value(std::string(text)) {}   // NOLINT
-  TrackingValue(const std::optional<std::string>& text) {               // NOLINT
+  TrackingValue(std::string text) : _value(std::move(text)) {}         // NOLINT
+  TrackingValue(std::string_view text) : _value(std::string(text)) {}  // NOLINT
+  TrackingValue(const std::optional<std::string>& text) {              // NOLINT
     if (text) _value = *text;
   }
   TrackingValue(const ValueObject& v)  // NOLINT

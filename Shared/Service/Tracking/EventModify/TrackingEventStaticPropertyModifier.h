@@ -21,7 +21,8 @@ class TrackingEventStaticPropertyModifier final : public ITrackingEventModifyHan
                                                   public Core::Handler::IHandler<ITrackingEvent&>,
                                                   public virtual Utilities::ISharedUtility {
  public:
-  static constexpr std::string_view kFullName = "Shared.Service.Tracking.EventModify.TrackingEventStaticPropertyModifier";
+  static constexpr std::string_view kFullName =
+      "Shared.Service.Tracking.EventModify.TrackingEventStaticPropertyModifier";
 
   void Inject(Core::IoC::Resolver& resolver) { _config = resolver.TryResolve<Entity::Config::IConfig>(); }
   void Handle(ITrackingEvent& e) override;

@@ -11,7 +11,8 @@
 
 namespace Shared::Service::Tracking::EventModify {
 
-class TrackingEventTimeModifier final : public ITrackingEventModifyHandler, public Core::Handler::IHandler<ITrackingEvent&> {
+class TrackingEventTimeModifier final : public ITrackingEventModifyHandler,
+                                        public Core::Handler::IHandler<ITrackingEvent&> {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.EventModify.TrackingEventTimeModifier";
 

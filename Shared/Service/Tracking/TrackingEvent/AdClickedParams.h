@@ -14,11 +14,19 @@ class AdClickedParams final : public AdCountEvent {
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdClickedParams";
   static constexpr std::string_view kEventName = "ad_clicked";
 
-  AdClickedParams(AdUnit adUnit, std::string countKey, std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
-      : AdCountEvent(std::move(adUnit), std::move(countKey)), _placement(std::move(placement)), _mediationAdUnitName(std::move(mediationAdUnitName)), _mediationAdUnitId(std::move(mediationAdUnitId)) {}
-  static AdClickedParams Rewarded(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
-  static AdClickedParams Interstitial(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
-  static AdClickedParams Banner(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
+  AdClickedParams(AdUnit adUnit, std::string countKey, std::optional<std::string> placement,
+                  std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
+      : AdCountEvent(std::move(adUnit), std::move(countKey)),
+        _placement(std::move(placement)),
+        _mediationAdUnitName(std::move(mediationAdUnitName)),
+        _mediationAdUnitId(std::move(mediationAdUnitId)) {}
+  static AdClickedParams Rewarded(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName,
+                                  std::optional<std::string> mediationAdUnitId);
+  static AdClickedParams Interstitial(std::optional<std::string> placement,
+                                      std::optional<std::string> mediationAdUnitName,
+                                      std::optional<std::string> mediationAdUnitId);
+  static AdClickedParams Banner(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName,
+                                std::optional<std::string> mediationAdUnitId);
   static AdClickedParams Audio(std::optional<std::string> placement);
   static AdClickedParams Inplay(std::optional<std::string> placement);
   const std::optional<std::string>& Placement() const { return _placement; }

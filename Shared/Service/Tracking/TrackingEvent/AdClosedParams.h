@@ -14,10 +14,17 @@ class AdClosedParams final : public AdCountEvent {
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdClosedParams";
   static constexpr std::string_view kEventName = "ad_closed";
 
-  AdClosedParams(AdUnit adUnits, std::string countKey, std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
-      : AdCountEvent(std::move(adUnits), std::move(countKey)), _placement(std::move(placement)), _mediationAdUnitName(std::move(mediationAdUnitName)), _mediationAdUnitId(std::move(mediationAdUnitId)) {}
-  static AdClosedParams Rewarded(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
-  static AdClosedParams Interstitial(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
+  AdClosedParams(AdUnit adUnits, std::string countKey, std::optional<std::string> placement,
+                 std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
+      : AdCountEvent(std::move(adUnits), std::move(countKey)),
+        _placement(std::move(placement)),
+        _mediationAdUnitName(std::move(mediationAdUnitName)),
+        _mediationAdUnitId(std::move(mediationAdUnitId)) {}
+  static AdClosedParams Rewarded(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName,
+                                 std::optional<std::string> mediationAdUnitId);
+  static AdClosedParams Interstitial(std::optional<std::string> placement,
+                                     std::optional<std::string> mediationAdUnitName,
+                                     std::optional<std::string> mediationAdUnitId);
   static AdClosedParams Audio(std::optional<std::string> placement);
   const std::optional<std::string>& Placement() const { return _placement; }
   const std::optional<std::string>& MediationAdUnitName() const { return _mediationAdUnitName; }

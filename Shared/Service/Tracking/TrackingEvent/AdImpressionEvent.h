@@ -16,8 +16,9 @@ class AdImpressionEvent final : public BaseTrackingEvent, public IConvertableEve
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdImpressionEvent";
   static constexpr std::string_view kEventName = "ad_impression";
 
-  AdImpressionEvent(std::optional<std::string> adPlatform, std::optional<std::string> adSource, std::optional<std::string> adUnitName,
-                    std::optional<std::string> adFormat, std::optional<std::string> currency, double value)
+  AdImpressionEvent(std::optional<std::string> adPlatform, std::optional<std::string> adSource,
+                    std::optional<std::string> adUnitName, std::optional<std::string> adFormat,
+                    std::optional<std::string> currency, double value)
       : _adPlatform(std::move(adPlatform)),
         _adSource(std::move(adSource)),
         _adUnitName(std::move(adUnitName)),

@@ -14,8 +14,7 @@ class AdLoadParams final : public AdCountEvent {
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdLoadParams";
   static constexpr std::string_view kEventName = "ad_load";
 
-  AdLoadParams(AdUnit adUnits, std::string countKey)
-      : AdCountEvent(std::move(adUnits), std::move(countKey)) {}
+  AdLoadParams(AdUnit adUnits, std::string countKey) : AdCountEvent(std::move(adUnits), std::move(countKey)) {}
   static AdLoadParams RewardedAdLoadParams();
   static AdLoadParams InterstitialAdLoadParams();
   static AdLoadParams BannerAdLoadParams();

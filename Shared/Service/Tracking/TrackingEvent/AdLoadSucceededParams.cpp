@@ -6,16 +6,22 @@
 
 namespace Shared::Service::Tracking::TrackingEvent {
 
-AdLoadSucceededParams AdLoadSucceededParams::Rewarded(std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId) {
-  return {AdUnit::Rewarded(), std::string(TrackingConst::RewardedAdLoadSucceededCounterId), std::move(mediationAdUnitName), std::move(mediationAdUnitId)};
+AdLoadSucceededParams AdLoadSucceededParams::Rewarded(std::optional<std::string> mediationAdUnitName,
+                                                      std::optional<std::string> mediationAdUnitId) {
+  return {AdUnit::Rewarded(), std::string(TrackingConst::RewardedAdLoadSucceededCounterId),
+          std::move(mediationAdUnitName), std::move(mediationAdUnitId)};
 }
 
-AdLoadSucceededParams AdLoadSucceededParams::Interstitial(std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId) {
-  return {AdUnit::Interstitial(), std::string(TrackingConst::InterstitialAdLoadSucceededCounterId), std::move(mediationAdUnitName), std::move(mediationAdUnitId)};
+AdLoadSucceededParams AdLoadSucceededParams::Interstitial(std::optional<std::string> mediationAdUnitName,
+                                                          std::optional<std::string> mediationAdUnitId) {
+  return {AdUnit::Interstitial(), std::string(TrackingConst::InterstitialAdLoadSucceededCounterId),
+          std::move(mediationAdUnitName), std::move(mediationAdUnitId)};
 }
 
-AdLoadSucceededParams AdLoadSucceededParams::Banner(std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId) {
-  return {AdUnit::Banner(), std::string(TrackingConst::BannerAdLoadSucceededCounterId), std::move(mediationAdUnitName), std::move(mediationAdUnitId)};
+AdLoadSucceededParams AdLoadSucceededParams::Banner(std::optional<std::string> mediationAdUnitName,
+                                                    std::optional<std::string> mediationAdUnitId) {
+  return {AdUnit::Banner(), std::string(TrackingConst::BannerAdLoadSucceededCounterId), std::move(mediationAdUnitName),
+          std::move(mediationAdUnitId)};
 }
 
 AdLoadSucceededParams AdLoadSucceededParams::Audio() {

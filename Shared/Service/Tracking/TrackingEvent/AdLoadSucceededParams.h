@@ -14,11 +14,17 @@ class AdLoadSucceededParams final : public AdCountEvent {
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdLoadSucceededParams";
   static constexpr std::string_view kEventName = "ad_load_succeeded";
 
-  AdLoadSucceededParams(AdUnit adUnits, std::string countKey, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
-      : AdCountEvent(std::move(adUnits), std::move(countKey)), _mediationAdUnitName(std::move(mediationAdUnitName)), _mediationAdUnitId(std::move(mediationAdUnitId)) {}
-  static AdLoadSucceededParams Rewarded(std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
-  static AdLoadSucceededParams Interstitial(std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
-  static AdLoadSucceededParams Banner(std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
+  AdLoadSucceededParams(AdUnit adUnits, std::string countKey, std::optional<std::string> mediationAdUnitName,
+                        std::optional<std::string> mediationAdUnitId)
+      : AdCountEvent(std::move(adUnits), std::move(countKey)),
+        _mediationAdUnitName(std::move(mediationAdUnitName)),
+        _mediationAdUnitId(std::move(mediationAdUnitId)) {}
+  static AdLoadSucceededParams Rewarded(std::optional<std::string> mediationAdUnitName,
+                                        std::optional<std::string> mediationAdUnitId);
+  static AdLoadSucceededParams Interstitial(std::optional<std::string> mediationAdUnitName,
+                                            std::optional<std::string> mediationAdUnitId);
+  static AdLoadSucceededParams Banner(std::optional<std::string> mediationAdUnitName,
+                                      std::optional<std::string> mediationAdUnitId);
   static AdLoadSucceededParams Audio();
   const std::optional<std::string>& MediationAdUnitName() const { return _mediationAdUnitName; }
   const std::optional<std::string>& MediationAdUnitId() const { return _mediationAdUnitId; }

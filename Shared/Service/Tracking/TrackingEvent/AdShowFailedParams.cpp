@@ -36,8 +36,13 @@ AdShowFailedParams AdShowFailedParams::Interstitial(std::optional<std::string> p
 AdShowFailedParams AdShowFailedParams::Audio(std::optional<std::string> placement,
                                              const std::optional<std::string>& errorCode,
                                              const std::optional<std::string>& des) {
-  return {AdUnit::Audio(), std::string(TrackingConst::AudioAdShowFailedCounterId), std::move(placement), errorCode, des,
-          std::nullopt, std::nullopt};
+  return {AdUnit::Audio(),
+          std::string(TrackingConst::AudioAdShowFailedCounterId),
+          std::move(placement),
+          errorCode,
+          des,
+          std::nullopt,
+          std::nullopt};
 }
 
 }  // namespace Shared::Service::Tracking::TrackingEvent

@@ -14,10 +14,18 @@ class AdShowSucceededParams final : public AdCountEvent {
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdShowSucceededParams";
   static constexpr std::string_view kEventName = "ad_show_succeeded";
 
-  AdShowSucceededParams(AdUnit adUnits, std::string counterKey, std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
-      : AdCountEvent(std::move(adUnits), std::move(counterKey)), _placement(std::move(placement)), _mediationAdUnitName(std::move(mediationAdUnitName)), _mediationAdUnitId(std::move(mediationAdUnitId)) {}
-  static AdShowSucceededParams Rewarded(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
-  static AdShowSucceededParams Interstitial(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId);
+  AdShowSucceededParams(AdUnit adUnits, std::string counterKey, std::optional<std::string> placement,
+                        std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
+      : AdCountEvent(std::move(adUnits), std::move(counterKey)),
+        _placement(std::move(placement)),
+        _mediationAdUnitName(std::move(mediationAdUnitName)),
+        _mediationAdUnitId(std::move(mediationAdUnitId)) {}
+  static AdShowSucceededParams Rewarded(std::optional<std::string> placement,
+                                        std::optional<std::string> mediationAdUnitName,
+                                        std::optional<std::string> mediationAdUnitId);
+  static AdShowSucceededParams Interstitial(std::optional<std::string> placement,
+                                            std::optional<std::string> mediationAdUnitName,
+                                            std::optional<std::string> mediationAdUnitId);
   static AdShowSucceededParams Audio(std::optional<std::string> placement);
   const std::optional<std::string>& Placement() const { return _placement; }
   const std::optional<std::string>& MediationAdUnitName() const { return _mediationAdUnitName; }

@@ -12,7 +12,8 @@ class BrightSDKParams final : public BaseTrackingEvent, public IConvertableEvent
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.BrightSDKParams";
   static constexpr std::string_view kEventName = "bright_sdk";
 
-  BrightSDKParams(BrightSDKScreen screen, BrightSDKAction action) : _screen(std::move(screen)), _action(std::move(action)) {}
+  BrightSDKParams(BrightSDKScreen screen, BrightSDKAction action)
+      : _screen(std::move(screen)), _action(std::move(action)) {}
 
   std::string_view EventName() const override { return kEventName; }
   TrackingParams& ToConvertableEvent() override {

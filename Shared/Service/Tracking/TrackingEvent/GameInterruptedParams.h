@@ -16,7 +16,8 @@ class GameInterruptedParams final : public RestrictedParamsEvent, public IConver
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.GameInterruptedParams";
   static constexpr std::string_view kEventName = "game_interupted";
 
-  GameInterruptedParams(CrashReason crashReason, TrackingParams exParams, const std::vector<std::string>& allowParamNames)
+  GameInterruptedParams(CrashReason crashReason, TrackingParams exParams,
+                        const std::vector<std::string>& allowParamNames)
       : RestrictedParamsEvent(std::move(exParams), allowParamNames), _crashReason(std::move(crashReason)) {}
   GameInterruptedParams(CrashReason crashReason, TrackingParams exParams)
       : GameInterruptedParams(std::move(crashReason), std::move(exParams), {"event_timestamp"}) {}

@@ -1,8 +1,8 @@
 #include "Shared/Service/Tracking/TrackingEvent/GooglePlayPurchasingParams.h"
 
 #include <charconv>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "Platform/Engine/Log.h"
 
@@ -44,9 +44,7 @@ std::optional<std::int64_t> Integer(const Engine::JsonValue& j, const char* key)
 
 ReceiptParts Read(std::string_view owner, const GooglePlayReceipt& receipt) {
   ReceiptParts parts;
-  auto problem = [&](std::string_view what) {
-    Engine::Log::Error(std::string(owner) + "->Of: " + std::string(what));
-  };
+  auto problem = [&](std::string_view what) { Engine::Log::Error(std::string(owner) + "->Of: " + std::string(what)); };
   if (auto purchase = Engine::Json::Parse(receipt.Json); purchase && purchase->is_object()) {
     parts.orderId = Text(*purchase, "orderId");
     if (auto time = Integer(*purchase, "purchaseTime"))

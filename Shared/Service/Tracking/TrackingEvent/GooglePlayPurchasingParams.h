@@ -29,7 +29,8 @@ class GooglePlayInAppParams final : public BaseTrackingEvent, public IGooglePlay
   static constexpr std::string_view kEventName = "GoogleSubscriptionParams";
 
   // Fields the receipt lacks or cannot be read for stay empty (0 for the price), and are logged.
-  static GooglePlayInAppParams Of(const PurchasedProduct& product, const GooglePlayReceipt& receipt, float defaultUsdPrice);
+  static GooglePlayInAppParams Of(const PurchasedProduct& product, const GooglePlayReceipt& receipt,
+                                  float defaultUsdPrice);
 
   const std::string& ProductId() const { return _productId; }
   void SetProductId(std::string v) { _productId = std::move(v); }
@@ -61,19 +62,18 @@ class GooglePlayInAppParams final : public BaseTrackingEvent, public IGooglePlay
   std::string ToString() const;
 
   static constexpr auto JsonFields() {
-    return std::tuple{
-        Engine::Json::Field("ProductId", &GooglePlayInAppParams::_productId),
-        Engine::Json::Field("DefaultUsdPriceValue", &GooglePlayInAppParams::_defaultUsdPriceValue),
-        Engine::Json::Field("OrderId", &GooglePlayInAppParams::_orderId),
-        Engine::Json::Field("TransactionId", &GooglePlayInAppParams::_transactionId),
-        Engine::Json::Field("PurchaseTime", &GooglePlayInAppParams::_purchaseTime),
-        Engine::Json::Field("PriceAmountMicros", &GooglePlayInAppParams::_priceAmountMicros),
-        Engine::Json::Field("Amount", &GooglePlayInAppParams::_amount),
-        Engine::Json::Field("PriceCurrencyCode", &GooglePlayInAppParams::_priceCurrencyCode),
-        Engine::Json::Field("Json", &GooglePlayInAppParams::_json),
-        Engine::Json::Field("Signature", &GooglePlayInAppParams::_signature),
-        Engine::Json::Field("PurchaseToken", &GooglePlayInAppParams::_purchaseToken),
-        Engine::Json::Field("Receipt", &GooglePlayInAppParams::_receipt)};
+    return std::tuple{Engine::Json::Field("ProductId", &GooglePlayInAppParams::_productId),
+                      Engine::Json::Field("DefaultUsdPriceValue", &GooglePlayInAppParams::_defaultUsdPriceValue),
+                      Engine::Json::Field("OrderId", &GooglePlayInAppParams::_orderId),
+                      Engine::Json::Field("TransactionId", &GooglePlayInAppParams::_transactionId),
+                      Engine::Json::Field("PurchaseTime", &GooglePlayInAppParams::_purchaseTime),
+                      Engine::Json::Field("PriceAmountMicros", &GooglePlayInAppParams::_priceAmountMicros),
+                      Engine::Json::Field("Amount", &GooglePlayInAppParams::_amount),
+                      Engine::Json::Field("PriceCurrencyCode", &GooglePlayInAppParams::_priceCurrencyCode),
+                      Engine::Json::Field("Json", &GooglePlayInAppParams::_json),
+                      Engine::Json::Field("Signature", &GooglePlayInAppParams::_signature),
+                      Engine::Json::Field("PurchaseToken", &GooglePlayInAppParams::_purchaseToken),
+                      Engine::Json::Field("Receipt", &GooglePlayInAppParams::_receipt)};
   }
 
  private:

@@ -45,7 +45,8 @@ class SessionStartEvent final : public SessionTrackingEvent {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.SessionStartEvent";
   static constexpr std::string_view kEventName = "session_start_customs";
-  SessionStartEvent(std::int64_t sessionId, std::optional<std::string> className, std::optional<std::string> packageName)
+  SessionStartEvent(std::int64_t sessionId, std::optional<std::string> className,
+                    std::optional<std::string> packageName)
       : SessionTrackingEvent(sessionId, std::move(className), std::move(packageName)) {}
   std::string_view EventName() const override { return kEventName; }
 };
@@ -54,7 +55,8 @@ class SessionPauseEvent final : public SessionTrackingEvent {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.SessionPauseEvent";
   static constexpr std::string_view kEventName = "session_pause_customs";
-  SessionPauseEvent(std::int64_t sessionId, std::optional<std::string> className, std::optional<std::string> packageName)
+  SessionPauseEvent(std::int64_t sessionId, std::optional<std::string> className,
+                    std::optional<std::string> packageName)
       : SessionTrackingEvent(sessionId, std::move(className), std::move(packageName)) {}
   std::string_view EventName() const override { return kEventName; }
 };
@@ -63,7 +65,8 @@ class SessionResumeEvent final : public SessionTrackingEvent {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.SessionResumeEvent";
   static constexpr std::string_view kEventName = "session_resume_customs";
-  SessionResumeEvent(std::int64_t sessionId, std::optional<std::string> className, std::optional<std::string> packageName)
+  SessionResumeEvent(std::int64_t sessionId, std::optional<std::string> className,
+                     std::optional<std::string> packageName)
       : SessionTrackingEvent(sessionId, std::move(className), std::move(packageName)) {}
   std::string_view EventName() const override { return kEventName; }
 };
