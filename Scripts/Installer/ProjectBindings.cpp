@@ -39,6 +39,8 @@
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/Schedule/SharedScheduleService.h"
+#include "Shared/Service/Tracking/EventModify/TrackingEventCountModifier.h"
+#include "Shared/Service/Tracking/EventModify/TrackingEventGameStartCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGooglePlayReferrerModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventStaticPropertyModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventTimeModifier.h"
@@ -137,6 +139,10 @@ BindingTable ProjectBindings() {
   IntRow<Repos::Level::LevelRepository>(t, 97);
   IntRow<Repos::Level::TrackingLevelRepository>(t, 98);
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
+  t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
+        TrackingEventHandler>(158, {ComponentAttribute()});
+  t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
+      159, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventGooglePlayReferrerModifier, TrackingEventHandler>(160, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventStaticPropertyModifier, EventModify::ITrackingEventModifyHandler,
         TrackingEventHandler, ISharedUtility>(161, {ComponentAttribute()});

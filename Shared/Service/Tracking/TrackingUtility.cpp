@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Shared/Service/Tracking/StaticEventPropertyRegistry.h"
+#include "Shared/Service/Tracking/TrackingEvent/GameResourceParams.h"
 
 namespace Shared::Service::Tracking {
 
@@ -57,6 +58,18 @@ std::optional<TrackingProperty> TrackingUtility::GetTrackingProperty(std::string
 
 void TrackingUtility::RemoveTrackingProperties(const std::vector<std::string>& propertyNames) {
   StaticEventPropertyRegistry::RemoveProperties(propertyNames);
+}
+
+void TrackingUtility::AddMoreAndTrackEarn(Core::Repository::IIntRepository& repository, int more,
+                                          const CurrencyName& currencyName, const EventSource& source) {
+  repository.AddMore(more);
+  Track(TrackingEvent::GameResourceParams::Earned(currencyName, more, source));
+}
+
+void TrackingUtility::MinusAndTrackSpent(Core::Repository::IIntRepository& repository, int less,
+                                         const CurrencyName& currencyName, const EventSource& source) {
+  repository.Minus(less);
+  Track(TrackingEvent::GameResourceParams::Spent(currencyName, less, source));
 }
 
 }  // namespace Shared::Service::Tracking

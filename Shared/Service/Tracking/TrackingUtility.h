@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Shared/Core/Repository/IIntRepository.h"
 #include "Shared/Service/Tracking/ITrackingService.h"
 #include "Shared/Service/Tracking/TrackingProperty.h"
 
@@ -35,6 +36,13 @@ class TrackingUtility {
   static void SetTrackingProperties(const TrackingParams& properties);
   static std::optional<TrackingProperty> GetTrackingProperty(std::string_view name);
   static void RemoveTrackingProperties(const std::vector<std::string>& propertyNames);
+
+  // Changes the repository, then tracks the "game_resource" event; the repository changes also
+  // while there is no service.
+  static void AddMoreAndTrackEarn(Core::Repository::IIntRepository& repository, int more,
+                                  const CurrencyName& currencyName, const EventSource& source);
+  static void MinusAndTrackSpent(Core::Repository::IIntRepository& repository, int less,
+                                 const CurrencyName& currencyName, const EventSource& source);
 };
 
 }  // namespace Shared::Service::Tracking

@@ -1,17 +1,21 @@
-// A container with the tracking service, the modifiers of the chain given to Install and a
-// recording sender bound after them, installed by the project installer (so the facade gets the
-// service); the app configuration lists the static properties "level" and "mode_game", the
-// clock stands at a known instant and the stored preferences live in a fresh data folder.
+// A container with the tracking service, the rows given to Install and a recording sender bound
+// after them, installed by the project installer (so the facade gets the service). The app
+// configuration lists the static properties "level", "mode_game" and "event_timestamp", the
+// game-start counter is configured with the default 0, the clock stands at a known instant and
+// the stored preferences live in a fresh data folder.
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Prefs.h"
 #include "Shared/Core/Handler/IHandler.h"
 #include "Shared/Core/IoC/BindingTable.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
+#include "Shared/Core/Repository/DefaultRepository.h"
 #include "Shared/Service/Tracking/Handler/ITrackingHandler.h"
 #include "Shared/Service/Tracking/StaticEventPropertyRegistry.h"
 #include "Shared/Service/Tracking/TrackingService.h"
@@ -58,11 +62,18 @@ class TrackingFixture : public TestSupport::EngineTest {
     Shared::Core::IoC::IoCExtensions::Reset();
     Engine::Clock::UseSimulated(Engine::Clock::TimePoint(std::chrono::milliseconds(kNowMs)));
     resources.Write("Config/Config.json",
-                    R"({"tracking_event_static_property_names": {"android": "level,mode_game"}})");
+                    R"({"tracking_event_static_property_names": {"android": "level,mode_game,event_timestamp"}})");
+    resources.Write("Repository/RepositoryConfigurations.json",
+                    R"({"Shared.Repository.Tracking.GameStartCountRepository": )"
+                    R"({"name": "game_start_count", "default_value": "0"}})");
+    resources.Write("Repository/RemoteConfigConfigurations.json", "{}");
+    Shared::Core::Repository::DefaultRepositoryExtensions::Reset();
   }
   void TearDown() override {
+    container.reset();
     Shared::Core::IoC::IoCExtensions::Reset();
     Shared::Service::Tracking::StaticEventPropertyRegistry::Clear();
+    Shared::Core::Repository::DefaultRepositoryExtensions::Reset();
   }
 
   // Binds the service at its rank, then the table's rows, then the recording sender.
@@ -71,14 +82,22 @@ class TrackingFixture : public TestSupport::EngineTest {
     namespace T = Shared::Service::Tracking;
     table.Row<T::TrackingService, T::ITrackingService>(39, {ServiceAttribute(false)});
     table.Row<RecordingSender, T::Handler::ITrackingHandler, TrackingEventHandler>(1000, {ComponentAttribute()});
-    installer.InstallBindings(container, table);
-    container.FinishInstall();
+    installer = std::make_unique<Shared::Core::IoC::ProjectInstaller>();
+    installer->InstallBindings(*container, table);
+    container->FinishInstall();
+  }
+  // As after an app restart: a new container over the stored preferences as they were written.
+  void Restart(Shared::Core::IoC::BindingTable table) {
+    container = std::make_unique<Shared::Core::IoC::Container>();
+    Shared::Core::IoC::IoCExtensions::Reset();
+    Engine::Prefs::Reload();
+    Install(std::move(table));
   }
 
   TestSupport::TempDataDir data;
   TestSupport::TempResources resources;
-  Shared::Core::IoC::Container container;
-  Shared::Core::IoC::ProjectInstaller installer;
+  std::unique_ptr<Shared::Core::IoC::Container> container = std::make_unique<Shared::Core::IoC::Container>();
+  std::unique_ptr<Shared::Core::IoC::ProjectInstaller> installer;
 };
 
 }  // namespace TrackingTest
