@@ -62,7 +62,6 @@ class FlatFormCache {
     }
     return *_form;
   }
-  bool IsBuilt() const { return _form.has_value(); }
 
  private:
   std::optional<TrackingParams> _form;

@@ -7,7 +7,7 @@
 namespace Shared::Service::Tracking::TrackingEvent {
 
 void RestrictedParamsEvent::AddParams(std::string_view name, TrackingValue value) {
-  if (name.empty() || !IsAllowed(name)) return;
+  if (name.empty() || !_allowParamNames.contains(name)) return;
   Utils::LinqUtility::UpsertPrimaryValue(_exParams, name, std::move(value));
 }
 

@@ -16,7 +16,6 @@ class RestrictedParamsEvent : public IExParamsEvent {
  public:
   const TrackingParams& ExParams() const override { return _exParams; }
   void AddParams(std::string_view name, TrackingValue value) override;
-  bool IsAllowed(std::string_view name) const { return _allowParamNames.contains(name); }
 
  protected:
   RestrictedParamsEvent(TrackingParams exParams, const std::vector<std::string>& allowParamNames)
