@@ -39,6 +39,13 @@
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/Schedule/SharedScheduleService.h"
+#include "Shared/Service/Tracking/EventModify/TrackingEventCountModifier.h"
+#include "Shared/Service/Tracking/EventModify/TrackingEventGameStartCountModifier.h"
+#include "Shared/Service/Tracking/EventModify/TrackingEventGooglePlayReferrerModifier.h"
+#include "Shared/Service/Tracking/EventModify/TrackingEventStaticPropertyModifier.h"
+#include "Shared/Service/Tracking/EventModify/TrackingEventTimeModifier.h"
+#include "Shared/Service/Tracking/TrackingService.h"
+#include "Shared/Service/TutorialTracking/TutorialTrackingService.h"
 
 namespace Game {
 
@@ -48,6 +55,9 @@ namespace {
 
 namespace Repo = Shared::Core::Repository;
 namespace Repos = Shared::Repository;
+namespace Tracking = Shared::Service::Tracking;
+namespace EventModify = Shared::Service::Tracking::EventModify;
+using TrackingEventHandler = Shared::Core::Handler::IHandler<Tracking::ITrackingEvent&>;
 using Shared::Utilities::ISharedUtility;
 
 // Rows of the repository kinds, each bound to every interface its base implements.
@@ -81,11 +91,14 @@ void RemoteConfigRow(BindingTable& t, int rank) {
 BindingTable ProjectBindings() {
   BindingTable t;
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
+  t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
+        Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
   t.Row<Shared::Service::Schedule::SharedScheduleService, Shared::Service::Schedule::ISharedScheduleService,
         Shared::Core::LifeCycle::IFrameUpdate>(14, {ServiceAttribute()});
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
+  t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
   t.Row<Repo::Template::SharedFeatureTemplateRepository, Repo::Template::ITemplateRepository, ISharedUtility>(
       57, {RepositoryAttribute()});
   t.Row<Repo::Audio::AudioClipRepository, Repo::Audio::IAudioClipRepository>(58, {RepositoryAttribute()});
@@ -126,6 +139,15 @@ BindingTable ProjectBindings() {
   IntRow<Repos::Level::LevelRepository>(t, 97);
   IntRow<Repos::Level::TrackingLevelRepository>(t, 98);
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
+  t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
+        TrackingEventHandler>(158, {ComponentAttribute()});
+  t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
+      159, {ComponentAttribute()});
+  t.Row<EventModify::TrackingEventGooglePlayReferrerModifier, TrackingEventHandler>(160, {ComponentAttribute()});
+  t.Row<EventModify::TrackingEventStaticPropertyModifier, EventModify::ITrackingEventModifyHandler,
+        TrackingEventHandler, ISharedUtility>(161, {ComponentAttribute()});
+  t.Row<EventModify::TrackingEventTimeModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
+      162, {ComponentAttribute()});
   return t;
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Log.h"
-#include "Shared/Service/Tracking/ValueObject.h"
 #include "Shared/Utils/NumberText.h"
 
 namespace Shared::Utils {
@@ -46,6 +45,11 @@ void LinqUtility::UpsertPrimaryValue(BoxedMap& dict, std::string_view name, Boxe
 
 void LinqUtility::UpsertPrimaryValue(BoxedMap& dict, std::string_view name, const Service::Tracking::ValueObject& value) {
   dict.Set(name, Boxed(value.Value()));
+}
+
+void LinqUtility::UpsertPrimaryValue(Service::Tracking::TrackingParams& dict, std::string_view name,
+                                     Service::Tracking::TrackingValue value) {
+  dict.Set(name, value.PrimaryValue());
 }
 
 void LinqUtility::AddRange(StringMap& collection, const std::vector<std::string>& items) {

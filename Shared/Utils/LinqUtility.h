@@ -13,12 +13,9 @@
 #include <vector>
 
 #include "Platform/Engine/Random.h"
+#include "Shared/Service/Tracking/TrackingValue.h"
 #include "Shared/Utils/Boxed.h"
 #include "Shared/Utils/OrderedMap.h"
-
-namespace Shared::Service::Tracking {
-class ValueObject;
-}
 
 namespace Shared::Utils {
 
@@ -43,6 +40,8 @@ class LinqUtility {
   // A value object is stored as its text.
   static void UpsertPrimaryValue(BoxedMap& dict, std::string_view name, Boxed value);
   static void UpsertPrimaryValue(BoxedMap& dict, std::string_view name, const Service::Tracking::ValueObject& value);
+  static void UpsertPrimaryValue(Service::Tracking::TrackingParams& dict, std::string_view name,
+                                 Service::Tracking::TrackingValue value);
   // False, and nothing changes, when the key exists; else adds and returns true.
   template <class V>
   static bool AddIfNotExisted(OrderedMap<std::string, V>& dict, std::string_view name, std::type_identity_t<V> value) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Shared/Service/Tracking/ValueObject.h"
+#include "Shared/Service/Tracking/TrackingScreen.h"
 #include "Shared/Utils/LinqUtility.h"
 #include "Shared/Utils/SharedLogger.h"
 #include "Support/EngineFixture.h"
@@ -19,9 +19,7 @@ using namespace Shared::Utils;
 
 namespace {
 
-struct Screen : Shared::Service::Tracking::ValueObject {
-  explicit Screen(std::string v) : ValueObject(std::move(v)) {}
-};
+using Screen = Shared::Service::Tracking::TrackingScreen;
 
 struct Probe : Engine::Behaviour {
   ENGINE_COMPONENT("Test.Probe")

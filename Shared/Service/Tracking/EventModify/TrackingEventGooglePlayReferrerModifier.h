@@ -1,0 +1,26 @@
+// Would add the install referrer's UTM fields to events that take extra parameters. It is not a
+// member of the modifier chain and nothing calls it; with no referrer source linked, every field
+// is the empty text.
+#pragma once
+
+#include <string_view>
+
+#include "Shared/Core/Handler/IHandler.h"
+#include "Shared/Service/Tracking/ITrackingEvent.h"
+
+namespace Shared::Service::Tracking::EventModify {
+
+class TrackingEventGooglePlayReferrerModifier final : public Core::Handler::IHandler<ITrackingEvent&> {
+ public:
+  static constexpr std::string_view kFullName =
+      "Shared.Service.Tracking.EventModify.TrackingEventGooglePlayReferrerModifier";
+  static constexpr std::string_view KUtmSource = "utm_source";
+  static constexpr std::string_view KUtmMedium = "utm_medium";
+  static constexpr std::string_view KUtmTerm = "utm_term";
+  static constexpr std::string_view KUtmContent = "utm_content";
+  static constexpr std::string_view KUtmCampaign = "utm_campaign";
+
+  void Handle(ITrackingEvent& e) override;
+};
+
+}  // namespace Shared::Service::Tracking::EventModify
