@@ -8,6 +8,9 @@
 #include "Shared/Core/Handler/Routine/Initializable/InitializableRegistry.h"
 #include "Shared/Service/Loading/IPreInitHandler.h"
 #include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
+#include "Shared/Service/Tracking/TrackingEvent/LoadingToHomeParams.h"
+#include "Shared/Service/Tracking/TrackingScreen.h"
+#include "Shared/Service/Tracking/TrackingUtility.h"
 
 namespace Shared::Service::Loading {
 
@@ -77,7 +80,10 @@ LoadingService::TaskType LoadingService::TaskTypeOf(std::string_view fullTypeNam
 void LoadingService::Inject(Core::IoC::Resolver& resolver) { _config = resolver.Resolve<Entity::Config::IConfig>(); }
 
 std::shared_ptr<Core::Async::IAsyncOperation<>> LoadingService::Initialize() {
-  if (!_isInitialized) _isInitialized = true;
+  if (!_isInitialized) {
+    _isInitialized = true;
+    Tracking::TrackingUtility::Track(Tracking::TrackingScreen::Loading());
+  }
   auto done = std::make_shared<Core::Async::SharedAsyncOperation<>>();
   done->Success();
   return done;
@@ -140,6 +146,7 @@ Engine::Routine LoadingService::CRStartUp() {
 void LoadingService::OnChainComplete(float totalSeconds, const Times& times) {
   _totalSeconds = totalSeconds;
   _taskTimes = times;
+  Tracking::TrackingUtility::Track(Tracking::TrackingEvent::LoadingToHomeParams(totalSeconds, times));
 }
 
 }  // namespace Shared::Service::Loading

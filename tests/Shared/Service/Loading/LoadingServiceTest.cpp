@@ -155,3 +155,29 @@ TEST_F(LoadingServiceTest, OwnTaskCompletesAtOnce) {
 }
 
 }  // namespace
+
+#include "../Tracking/TrackingFixture.h"
+
+namespace {
+
+class LoadingTrackingTest : public TrackingTest::TrackingFixture {};
+
+TEST_F(LoadingTrackingTest, TheStartUpTracksTheLoadingScreenOnceAndTheLoadingTime) {
+  InitializableRegistry::Clear();
+  Shared::Core::IoC::BindingTable table;
+  table.Row<LoadingService, ILoadingService, IInitializable, Shared::Core::IoC::IIoC, Shared::Utilities::ISharedUtility>(
+      19, {Shared::Core::IoC::ServiceAttribute()});
+  Install(std::move(table));
+  auto* loading = container->Resolve<LoadingService>();
+  auto op = loading->Load();
+  while (!op->IsComplete()) Step(1, 0.1f);
+  loading->Initialize();
+  std::vector<std::string> names;
+  for (const auto& seen : TrackingTest::SentEvents()) names.push_back(seen.name);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[1], "loading_to_home");
+  EXPECT_NE(TrackingTest::SentEvents()[1].json.find("LoadingService"), std::string::npos);
+  InitializableRegistry::Clear();
+}
+
+}  // namespace
