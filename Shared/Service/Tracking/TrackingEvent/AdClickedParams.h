@@ -9,17 +9,15 @@
 
 namespace Shared::Service::Tracking::TrackingEvent {
 
-class AdClickedParams final : public AdCountEvent {
+class AdClickedParams final : public AdMediationEvent {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdClickedParams";
   static constexpr std::string_view kEventName = "ad_clicked";
 
   AdClickedParams(AdUnit adUnit, std::string countKey, std::optional<std::string> placement,
                   std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
-      : AdCountEvent(std::move(adUnit), std::move(countKey)),
-        _placement(std::move(placement)),
-        _mediationAdUnitName(std::move(mediationAdUnitName)),
-        _mediationAdUnitId(std::move(mediationAdUnitId)) {}
+      : AdMediationEvent(std::move(adUnit), std::move(countKey), std::move(placement), std::move(mediationAdUnitName),
+                         std::move(mediationAdUnitId)) {}
   static AdClickedParams Rewarded(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName,
                                   std::optional<std::string> mediationAdUnitId);
   static AdClickedParams Interstitial(std::optional<std::string> placement,
@@ -29,25 +27,8 @@ class AdClickedParams final : public AdCountEvent {
                                 std::optional<std::string> mediationAdUnitId);
   static AdClickedParams Audio(std::optional<std::string> placement);
   static AdClickedParams Inplay(std::optional<std::string> placement);
-  const std::optional<std::string>& Placement() const { return _placement; }
-  const std::optional<std::string>& MediationAdUnitName() const { return _mediationAdUnitName; }
-  const std::optional<std::string>& MediationAdUnitId() const { return _mediationAdUnitId; }
 
   std::string_view EventName() const override { return kEventName; }
-  TrackingParams& ToConvertableEvent() override {
-    return FlatForm([this](TrackingParams& p) {
-      WriteAdUnits(p);
-      p.Set("placement", _placement);
-      WriteCount(p);
-      p.Set("mediation_ad_unit_name", TrackingValue::TextOrNull(_mediationAdUnitName));
-      p.Set("mediation_ad_unit_id", TrackingValue::TextOrNull(_mediationAdUnitId));
-    });
-  }
-
- private:
-  std::optional<std::string> _placement;
-  std::optional<std::string> _mediationAdUnitName;
-  std::optional<std::string> _mediationAdUnitId;
 };
 
 }  // namespace Shared::Service::Tracking::TrackingEvent

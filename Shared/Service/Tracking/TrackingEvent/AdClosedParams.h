@@ -9,42 +9,23 @@
 
 namespace Shared::Service::Tracking::TrackingEvent {
 
-class AdClosedParams final : public AdCountEvent {
+class AdClosedParams final : public AdMediationEvent {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdClosedParams";
   static constexpr std::string_view kEventName = "ad_closed";
 
   AdClosedParams(AdUnit adUnits, std::string countKey, std::optional<std::string> placement,
                  std::optional<std::string> mediationAdUnitName, std::optional<std::string> mediationAdUnitId)
-      : AdCountEvent(std::move(adUnits), std::move(countKey)),
-        _placement(std::move(placement)),
-        _mediationAdUnitName(std::move(mediationAdUnitName)),
-        _mediationAdUnitId(std::move(mediationAdUnitId)) {}
+      : AdMediationEvent(std::move(adUnits), std::move(countKey), std::move(placement), std::move(mediationAdUnitName),
+                         std::move(mediationAdUnitId)) {}
   static AdClosedParams Rewarded(std::optional<std::string> placement, std::optional<std::string> mediationAdUnitName,
                                  std::optional<std::string> mediationAdUnitId);
   static AdClosedParams Interstitial(std::optional<std::string> placement,
                                      std::optional<std::string> mediationAdUnitName,
                                      std::optional<std::string> mediationAdUnitId);
   static AdClosedParams Audio(std::optional<std::string> placement);
-  const std::optional<std::string>& Placement() const { return _placement; }
-  const std::optional<std::string>& MediationAdUnitName() const { return _mediationAdUnitName; }
-  const std::optional<std::string>& MediationAdUnitId() const { return _mediationAdUnitId; }
 
   std::string_view EventName() const override { return kEventName; }
-  TrackingParams& ToConvertableEvent() override {
-    return FlatForm([this](TrackingParams& p) {
-      WriteAdUnits(p);
-      p.Set("placement", _placement);
-      WriteCount(p);
-      p.Set("mediation_ad_unit_name", TrackingValue::TextOrNull(_mediationAdUnitName));
-      p.Set("mediation_ad_unit_id", TrackingValue::TextOrNull(_mediationAdUnitId));
-    });
-  }
-
- private:
-  std::optional<std::string> _placement;
-  std::optional<std::string> _mediationAdUnitName;
-  std::optional<std::string> _mediationAdUnitId;
 };
 
 }  // namespace Shared::Service::Tracking::TrackingEvent

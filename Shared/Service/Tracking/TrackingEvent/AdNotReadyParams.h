@@ -9,29 +9,18 @@
 
 namespace Shared::Service::Tracking::TrackingEvent {
 
-class AdNotReadyParams final : public AdCountEvent {
+class AdNotReadyParams final : public AdPlacementEvent {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdNotReadyParams";
   static constexpr std::string_view kEventName = "ad_not_ready";
 
   AdNotReadyParams(AdUnit adUnits, std::string counterKey, std::optional<std::string> placement)
-      : AdCountEvent(std::move(adUnits), std::move(counterKey)), _placement(std::move(placement)) {}
+      : AdPlacementEvent(std::move(adUnits), std::move(counterKey), std::move(placement)) {}
   static AdNotReadyParams Interstitial(std::optional<std::string> placement);
   static AdNotReadyParams Rewarded(std::optional<std::string> placement);
   static AdNotReadyParams Audio(std::optional<std::string> placement);
-  const std::optional<std::string>& Placement() const { return _placement; }
 
   std::string_view EventName() const override { return kEventName; }
-  TrackingParams& ToConvertableEvent() override {
-    return FlatForm([this](TrackingParams& p) {
-      WriteAdUnits(p);
-      p.Set("placement", _placement);
-      WriteCount(p);
-    });
-  }
-
- private:
-  std::optional<std::string> _placement;
 };
 
 }  // namespace Shared::Service::Tracking::TrackingEvent

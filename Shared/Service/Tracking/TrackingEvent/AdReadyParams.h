@@ -9,29 +9,18 @@
 
 namespace Shared::Service::Tracking::TrackingEvent {
 
-class AdReadyParams final : public AdCountEvent {
+class AdReadyParams final : public AdPlacementEvent {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Tracking.TrackingEvent.AdReadyParams";
   static constexpr std::string_view kEventName = "ad_ready";
 
   AdReadyParams(AdUnit adUnits, std::string counterKey, std::optional<std::string> placement)
-      : AdCountEvent(std::move(adUnits), std::move(counterKey)), _placement(std::move(placement)) {}
+      : AdPlacementEvent(std::move(adUnits), std::move(counterKey), std::move(placement)) {}
   static AdReadyParams Interstitial(std::optional<std::string> placement);
   static AdReadyParams Rewarded(std::optional<std::string> placement);
   static AdReadyParams Audio(std::optional<std::string> placement);
-  const std::optional<std::string>& Placement() const { return _placement; }
 
   std::string_view EventName() const override { return kEventName; }
-  TrackingParams& ToConvertableEvent() override {
-    return FlatForm([this](TrackingParams& p) {
-      WriteAdUnits(p);
-      p.Set("placement", _placement);
-      WriteCount(p);
-    });
-  }
-
- private:
-  std::optional<std::string> _placement;
 };
 
 }  // namespace Shared::Service::Tracking::TrackingEvent
