@@ -10,7 +10,8 @@ std::optional<DialogTemplate> DialogTemplate::Create(const Engine::Behaviour& vi
   Engine::Transform* dim = root.GetChild(0);
   Engine::Transform* content = root.GetChild(1);
   if (dim->name() != "DimBackground" || content->name() != "Content") return std::nullopt;
-  return DialogTemplate{Utilities::SharedUtilities::GetOrAddComponent<Engine::CanvasGroup>(dim->sceneObject()), content};
+  return DialogTemplate{Utilities::SharedUtilities::GetOrAddComponent<Engine::CanvasGroup>(dim->sceneObject()),
+                        content};
 }
 
 Engine::Tween DialogTemplate::FadeBackground(float to, float duration) const {

@@ -1,5 +1,3 @@
-#include "Shared/Utils/IPLocationDetector.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "Platform/Engine/Scene.h"
+#include "Shared/Utils/IPLocationDetector.h"
 #include "Support/EngineFixture.h"
 
 using Shared::Utils::IPLocationDetector;

@@ -27,7 +27,8 @@ Engine::Routine FloatingMessagePresenter::Present(Presenter::ViewRef view) {
   if (Overlaps(rect)) co_return;
 
   *_lastMessage = &rect;
-  Engine::CanvasGroup* group = Utilities::SharedUtilities::GetOrAddComponent<Engine::CanvasGroup>(message->sceneObject());
+  Engine::CanvasGroup* group =
+      Utilities::SharedUtilities::GetOrAddComponent<Engine::CanvasGroup>(message->sceneObject());
   group->SetAlpha(1.0f);
   rect.SetLocalPosition(Engine::Vector3::zero());
   rect.SetLocalScale(Engine::Vector3::one());
@@ -36,7 +37,8 @@ Engine::Routine FloatingMessagePresenter::Present(Presenter::ViewRef view) {
   Engine::Ref<Engine::CanvasGroup> fading = group;
   Engine::Sequence sequence = Engine::Tweens::Sequence();
   sequence
-      .Append(Engine::DOLocalMove(rect, Engine::Vector3(0.0f, Height(), 0.0f), _duration).SetEase(Engine::Ease::OutCubic))
+      .Append(
+          Engine::DOLocalMove(rect, Engine::Vector3(0.0f, Height(), 0.0f), _duration).SetEase(Engine::Ease::OutCubic))
       .Join(Engine::Tweens::To([fading] { return fading->alpha(); }, [fading](float a) { fading->SetAlpha(a); }, 0.0f,
                                _duration, group)
                 .SetEase(Engine::Ease::InCubic));

@@ -29,7 +29,8 @@ class FloatingMessagePresenter : public Presenter::IFloatingMessagePresenter {
   double _startTime = -1.0;
   // The message still rising, if any. Shared with the rise's completion callback, which may run
   // after the presenter is gone.
-  std::shared_ptr<Engine::Ref<Engine::RectTransform>> _lastMessage = std::make_shared<Engine::Ref<Engine::RectTransform>>();
+  std::shared_ptr<Engine::Ref<Engine::RectTransform>> _lastMessage =
+      std::make_shared<Engine::Ref<Engine::RectTransform>>();
 };
 
 }  // namespace Shared::Core::View::FloatingMessage

@@ -42,7 +42,8 @@ void DimmingEffect::ResetFill() {
 void DimmingEffect::UpdateTargetImage(Engine::Image* newTargetImage) {
   if (!newTargetImage) return;
   targetImage = newTargetImage;
-  if (_fillMaterial && newTargetImage->sprite()) _fillMaterial->SetTexture(kMaskTexture, newTargetImage->sprite()->texture());
+  if (_fillMaterial && newTargetImage->sprite())
+    _fillMaterial->SetTexture(kMaskTexture, newTargetImage->sprite()->texture());
 }
 
 Engine::Routine DimmingEffect::Fill(Engine::Ref<DimmingEffect> self) {

@@ -4,7 +4,9 @@
 
 namespace Shared::Core::View::Widget {
 
-void AudioForButton::Inject(IoC::Resolver& resolver) { _audioService = resolver.Resolve<Service::Audio::IAudioService>(); }
+void AudioForButton::Inject(IoC::Resolver& resolver) {
+  _audioService = resolver.Resolve<Service::Audio::IAudioService>();
+}
 
 void AudioForButton::Start() {
   Engine::Button* button = Utilities::SharedUtilities::GetOrAddComponent<Engine::Button>(sceneObject());

@@ -29,7 +29,9 @@ class DialogPresentersTest : public TestSupport::EngineTest {
     for (const char* name : children) Engine::RectTransform::Create(name, root);
     return root->sceneObject().AddComponent<Dialog>();
   }
-  static float Alpha(const Dialog& d) { return d.transform().GetChild(0)->sceneObject().GetComponent<Engine::CanvasGroup>()->alpha(); }
+  static float Alpha(const Dialog& d) {
+    return d.transform().GetChild(0)->sceneObject().GetComponent<Engine::CanvasGroup>()->alpha();
+  }
   static float Scale(const Dialog& d) { return d.transform().GetChild(1)->localScale().x; }
 
   Host* host = Engine::SceneObject::Create("host")->AddComponent<Host>();

@@ -1,11 +1,10 @@
-#include "Shared/Core/View/FloatingMessage/FloatingMessagePresenter.h"
-
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/UI.h"
 #include "Shared/Core/View/FloatingMessage/FloatingMessage.h"
+#include "Shared/Core/View/FloatingMessage/FloatingMessagePresenter.h"
 #include "Support/EngineFixture.h"
 
 using Shared::Core::View::FloatingMessage::FloatingMessage;

@@ -34,12 +34,12 @@ TEST_F(HaloTest, FingerTurnsAwayFromTheTargetsScreenHalf) {
     Engine::Vector2 direction;
   };
   const Case cases[] = {
-      {{540, 960}, 0.0f, Engine::Vector2::down()},   // the centre: no turn, taps down
-      {{540, 961}, 180.0f, Engine::Vector2::up()},   // just above the middle
-      {{200, 1500}, 90.0f, Engine::Vector2::up()},   // above, left: 180 - 90
-      {{900, 1500}, 270.0f, Engine::Vector2::up()},  // above, right: 180 + 90
-      {{200, 300}, 270.0f, Engine::Vector2::down()}, // below, left: -90
-      {{900, 300}, 90.0f, Engine::Vector2::down()},  // below, right
+      {{540, 960}, 0.0f, Engine::Vector2::down()},    // the centre: no turn, taps down
+      {{540, 961}, 180.0f, Engine::Vector2::up()},    // just above the middle
+      {{200, 1500}, 90.0f, Engine::Vector2::up()},    // above, left: 180 - 90
+      {{900, 1500}, 270.0f, Engine::Vector2::up()},   // above, right: 180 + 90
+      {{200, 300}, 270.0f, Engine::Vector2::down()},  // below, left: -90
+      {{900, 300}, 90.0f, Engine::Vector2::down()},   // below, right
   };
   auto* finger = Engine::RectTransform::Create("Finger");
   auto* halo = finger->sceneObject().AddComponent<HaloFinger>();
@@ -161,7 +161,8 @@ TEST_F(DimmingEffectTest, ConfigurationErrorsAreLoggedAndLeaveItInert) {
   const Case cases[] = {
       {true, true, false, Engine::LogType::Error, "Main Image or Target Image is not assigned."},
       {false, true, true, Engine::LogType::Error, "Main Image does not have a material assigned."},
-      {true, false, true, Engine::LogType::Warning, "Target Image does not have a sprite assigned. The mask will not work."},
+      {true, false, true, Engine::LogType::Warning,
+       "Target Image does not have a sprite assigned. The mask will not work."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -184,7 +185,9 @@ TEST_F(HaloTest, HaloWantsAMaterialAndHasNoShowOrHide) {
   auto* halo = object->AddComponent<UIHalo>();
   halo->dimBackground = image;
   object->SetActive(true);
-  EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "Dim Background must have a material with the TransparentVortel shader!"), 1u);
+  EXPECT_EQ(log().CountContaining(Engine::LogType::Error,
+                                  "Dim Background must have a material with the TransparentVortel shader!"),
+            1u);
   EXPECT_THROW(halo->Show(nullptr), std::logic_error);
   EXPECT_THROW((void)halo->Hide(), std::logic_error);
 }
