@@ -33,7 +33,7 @@ class UIBindExtensions {
     return c && c->Bind(textLabel, repository, std::move(formatter), std::move(presenter));
   }
   template <class TView>
-    requires std::derived_from<TView, Engine::Image>
+  requires std::derived_from<TView, Engine::Image>
   static bool Bind(TView* image, Repository::IIntRepository* repository,
                    std::shared_ptr<Binder::FilledImageBinder::PresenterType> presenter) {
     auto* c = ResolveContainer();
@@ -61,7 +61,7 @@ class UIBindExtensions {
   // The shortcuts take the repository of class TRepo from the project container (false when
   // there is none).
   template <class TRepo>
-    requires std::derived_from<TRepo, Repository::IIntRepository>
+  requires std::derived_from<TRepo, Repository::IIntRepository>
   static bool Bind(Engine::Text* textLabel, std::shared_ptr<Binder::ITextFormatter<int>> formatter,
                    std::shared_ptr<Binder::IntTextBinder::PresenterType> presenter) {
     TRepo* repository = IoC::IoCExtensions::TryResolve<TRepo>();
@@ -69,15 +69,15 @@ class UIBindExtensions {
                               std::move(presenter));
   }
   template <class TRepo>
-    requires std::derived_from<TRepo, Repository::IStringRepository>
+  requires std::derived_from<TRepo, Repository::IStringRepository>
   static bool Bind(Engine::Text* textLabel, std::shared_ptr<Binder::ITextFormatter<std::string>> formatter,
                    std::shared_ptr<Binder::StringTextBinder::PresenterType> presenter) {
     TRepo* repository = IoC::IoCExtensions::TryResolve<TRepo>();
-    return repository && Bind(textLabel, static_cast<Repository::IStringRepository*>(repository),
-                              std::move(formatter), std::move(presenter));
+    return repository && Bind(textLabel, static_cast<Repository::IStringRepository*>(repository), std::move(formatter),
+                              std::move(presenter));
   }
   template <class TRepo>
-    requires std::derived_from<TRepo, Repository::IBoolRepository>
+  requires std::derived_from<TRepo, Repository::IBoolRepository>
   static bool Bind(Engine::Text* textLabel, std::shared_ptr<Binder::ITextFormatter<bool>> formatter,
                    std::shared_ptr<Binder::BoolTextBinder::PresenterType> presenter) {
     TRepo* repository = IoC::IoCExtensions::TryResolve<TRepo>();
@@ -85,12 +85,11 @@ class UIBindExtensions {
                               std::move(presenter));
   }
   template <class TRepo>
-    requires std::derived_from<TRepo, Repository::IBoolRepository>
+  requires std::derived_from<TRepo, Repository::IBoolRepository>
   static bool BindActive(Engine::SceneObject* sceneObj, bool isReversed) {
     TRepo* repository = IoC::IoCExtensions::TryResolve<TRepo>();
     return repository && BindActive(sceneObj, static_cast<Repository::IBoolRepository*>(repository), isReversed);
   }
-
 
  private:
   static Container::IBindContainer* ResolveContainer() {

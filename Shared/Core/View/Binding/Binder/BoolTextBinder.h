@@ -16,7 +16,8 @@ class BoolTextBinder : public TextBinder<BoolTextBinder, Repository::IBoolReposi
   static constexpr std::string_view Tag = "BoolTextBinder";
   using TextBinder::TextBinder;
 
-  static std::shared_ptr<void> Subscribe(Repository::IBoolRepository& repository, std::function<void(const bool&)> changed) {
+  static std::shared_ptr<void> Subscribe(Repository::IBoolRepository& repository,
+                                         std::function<void(const bool&)> changed) {
     return std::make_shared<Repository::IBoolRepository::OnValueChanged::Subscription>(
         repository.onValueChanged().Scoped([changed = std::move(changed)](bool now) { changed(now); }));
   }

@@ -16,7 +16,8 @@ class IntTextBinder : public TextBinder<IntTextBinder, Repository::IIntRepositor
   static constexpr std::string_view Tag = "IntTextBinder";
   using TextBinder::TextBinder;
 
-  static std::shared_ptr<void> Subscribe(Repository::IIntRepository& repository, std::function<void(const int&)> changed) {
+  static std::shared_ptr<void> Subscribe(Repository::IIntRepository& repository,
+                                         std::function<void(const int&)> changed) {
     return std::make_shared<Repository::IIntRepository::OnIntValueUpdated::Subscription>(
         repository.onIntValueUpdated().Scoped([changed = std::move(changed)](int, int now) { changed(now); }));
   }

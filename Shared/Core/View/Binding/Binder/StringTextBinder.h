@@ -18,8 +18,9 @@ class StringTextBinder : public TextBinder<StringTextBinder, Repository::IString
 
   static std::shared_ptr<void> Subscribe(Repository::IStringRepository& repository,
                                          std::function<void(const std::string&)> changed) {
-    return std::make_shared<Repository::IStringRepository::OnValueUpdated::Subscription>(repository.onValueUpdated().Scoped(
-        [changed = std::move(changed)](const std::string&, const std::string& now) { changed(now); }));
+    return std::make_shared<Repository::IStringRepository::OnValueUpdated::Subscription>(
+        repository.onValueUpdated().Scoped(
+            [changed = std::move(changed)](const std::string&, const std::string& now) { changed(now); }));
   }
   static std::string PlainText(const std::string& value) { return value; }
 };

@@ -28,29 +28,36 @@ class IBindContainer {
   bool Bind(Engine::Text* textLabel, Repository::IIntRepository* repository,
             std::shared_ptr<Binder::ITextFormatter<int>> formatter,
             std::shared_ptr<Binder::IntTextBinder::PresenterType> presenter) {
-    return BindElement(textLabel, [=] { return std::make_unique<Binder::IntTextBinder>(textLabel, repository, formatter, presenter); });
+    return BindElement(textLabel, [=] {
+      return std::make_unique<Binder::IntTextBinder>(textLabel, repository, formatter, presenter);
+    });
   }
   bool Bind(Engine::Text* textLabel, Repository::IStringRepository* repository,
             std::shared_ptr<Binder::ITextFormatter<std::string>> formatter,
             std::shared_ptr<Binder::StringTextBinder::PresenterType> presenter) {
-    return BindElement(textLabel,
-                       [=] { return std::make_unique<Binder::StringTextBinder>(textLabel, repository, formatter, presenter); });
+    return BindElement(textLabel, [=] {
+      return std::make_unique<Binder::StringTextBinder>(textLabel, repository, formatter, presenter);
+    });
   }
   bool Bind(Engine::Text* textLabel, Repository::IBoolRepository* repository,
             std::shared_ptr<Binder::ITextFormatter<bool>> formatter,
             std::shared_ptr<Binder::BoolTextBinder::PresenterType> presenter) {
-    return BindElement(textLabel, [=] { return std::make_unique<Binder::BoolTextBinder>(textLabel, repository, formatter, presenter); });
+    return BindElement(textLabel, [=] {
+      return std::make_unique<Binder::BoolTextBinder>(textLabel, repository, formatter, presenter);
+    });
   }
   template <class TView>
-    requires std::derived_from<TView, Engine::Image>
+  requires std::derived_from<TView, Engine::Image>
   bool Bind(TView* image, Repository::IIntRepository* repository,
             std::shared_ptr<Binder::FilledImageBinder::PresenterType> presenter) {
-    return BindElement(image, [=] { return std::make_unique<Binder::FilledImageBinder>(image, repository, presenter); });
+    return BindElement(image,
+                       [=] { return std::make_unique<Binder::FilledImageBinder>(image, repository, presenter); });
   }
   template <class TView, class T>
   bool Bind(TView* view, Repository::IJsonRepository<T>* repository,
             std::shared_ptr<typename Binder::JsonBinder<TView, T>::PresenterType> presenter) {
-    return BindElement(view, [=] { return std::make_unique<Binder::JsonBinder<TView, T>>(view, repository, presenter); });
+    return BindElement(view,
+                       [=] { return std::make_unique<Binder::JsonBinder<TView, T>>(view, repository, presenter); });
   }
   // True when the element had a binder, which is unbound and forgotten.
   virtual bool Unbind(const Engine::Object* element) = 0;

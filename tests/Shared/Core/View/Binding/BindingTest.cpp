@@ -45,7 +45,9 @@ class BindingTest : public TestSupport::EngineTest {
  protected:
   void TearDown() override { Shared::Core::IoC::IoCExtensions::Reset(); }
 
-  static Engine::Text* Label() { return Engine::RectTransform::Create("Label")->sceneObject().AddComponent<Engine::Text>(); }
+  static Engine::Text* Label() {
+    return Engine::RectTransform::Create("Label")->sceneObject().AddComponent<Engine::Text>();
+  }
 
   TestSupport::TempDataDir data;
   Container::BindContainer container;
