@@ -5,7 +5,10 @@
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Core/View/Widget/AudioForButton.h"
 #include "Shared/Core/View/Widget/FpsView.h"
+#include "Shared/Core/View/Widget/TrackingScreenView.h"
 #include "Shared/Core/View/Widget/UIScaleModifier.h"
+#include "Shared/Service/Tracking/TrackingEvent/GameScreenParams.h"
+#include "Shared/Service/Tracking/TrackingUtility.h"
 #include "Shared/Utilities/SharedUtilities.h"
 #include "Support/EngineFixture.h"
 
@@ -70,6 +73,31 @@ TEST_F(WidgetsTest, AudioForButtonPlaysTheClickSoundOnEveryClick) {
   button->Click();
   button->Click();
   EXPECT_EQ(audio->buttons, 2);
+}
+
+struct ScreenLog : Shared::Service::Tracking::ITrackingService {
+  std::vector<std::string> screens;
+  void Track(const Shared::Service::Tracking::TrackingScreen& screen) override {
+    screens.push_back("not as an event: " + screen.Value());
+  }
+  void Track(Shared::Service::Tracking::ITrackingEvent& e) override {
+    auto* screen = dynamic_cast<Shared::Service::Tracking::TrackingEvent::GameScreenParams*>(&e);
+    screens.push_back(screen ? screen->Screen().Value() : std::string(e.EventName()));
+  }
+  void SetUserProperty(const std::string&, const Shared::Service::Tracking::TrackingValue&) override {}
+};
+
+TEST_F(WidgetsTest, TrackingScreenViewTracksItsScreenEachTimeItIsEnabled) {
+  ScreenLog service;
+  Shared::Service::Tracking::TrackingUtility::SetTrackingService(&service);
+  auto* object = Engine::SceneObject::Create("Shop");
+  object->SetActive(false);
+  object->AddComponent<TrackingScreenView>()->screenName = "shop";
+  object->SetActive(true);
+  object->SetActive(false);
+  object->SetActive(true);
+  Shared::Service::Tracking::TrackingUtility::ClearTrackingService(&service);
+  EXPECT_EQ(service.screens, (std::vector<std::string>{"shop", "shop"}));
 }
 
 class UIScaleModifierTest : public TestSupport::EngineTest, public testing::WithParamInterface<bool> {};
