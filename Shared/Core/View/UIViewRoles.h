@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Platform/Engine/Routine.h"
-#include "Platform/Engine/TypeName.h"
 
 namespace Engine {
 class SceneObject;
@@ -59,5 +58,3 @@ class IUIHalo {
 enum class DialogAction { None = 0, HideAll = 1, HideLastOne = 2 };
 
 }  // namespace Shared::Core::View
-
-ENGINE_ENUM_NAMES(Shared::Core::View::DialogAction, None, HideAll, HideLastOne)
