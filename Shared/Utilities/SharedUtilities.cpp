@@ -11,10 +11,12 @@
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectTransformUtility.h"
 #include "Shared/Core/IoC/ProjectInstaller.h"
+#include "Shared/Core/View/Widget/FpsView.h"
 
 namespace Shared::Utilities {
 
@@ -71,6 +73,12 @@ bool SharedUtilities::IsTabletDevice() {
 }
 
 bool SharedUtilities::IsLowEndDevice() { return Engine::Device::systemMemorySize() < kLowEndMemory; }
+
+Core::View::Widget::FpsView& SharedUtilities::ShowFps() {
+  Engine::SceneObject* holder = Engine::SceneObject::Create("FpsView");
+  Engine::Scene::DontDestroyOnLoad(holder);
+  return *holder->AddComponent<Core::View::Widget::FpsView>();
+}
 
 const std::string& SharedUtilities::VersionEntry(const std::string& key) {
   Caches& caches = TheCaches();

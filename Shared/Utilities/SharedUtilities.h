@@ -17,6 +17,10 @@
 #include "Platform/Engine/Vector.h"
 #include "Platform/Sdk/Android/Bridge.h"
 
+namespace Shared::Core::View::Widget {
+class FpsView;
+}  // namespace Shared::Core::View::Widget
+
 namespace Shared::Utilities {
 
 class SharedUtilities {
@@ -42,6 +46,9 @@ class SharedUtilities {
   static bool IsTabletDevice();
   static bool IsTablet() { return IsTabletDevice(); }
   static bool IsLowEndDevice();
+
+  // A new persistent object carrying the frame-time meter view (a debugging aid nothing calls).
+  static Core::View::Widget::FpsView& ShowFps();
 
   // The "v" and "c" entries of the text resource "version" (read once). A missing resource or
   // entry throws.

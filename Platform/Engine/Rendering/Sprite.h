@@ -2,9 +2,12 @@
 // shared asset held by std::shared_ptr; nothing is drawn.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "Platform/Engine/Geometry.h"
+#include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Engine/Vector.h"
 
 namespace Engine {
@@ -25,6 +28,9 @@ class Sprite {
   Vector4 border() const { return _border; }
   // In world units around the pivot.
   Bounds bounds() const;
+  // The texture the region is cut from; null unless set.
+  const std::shared_ptr<Texture>& texture() const { return _texture; }
+  void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
 
  private:
   std::string _name;
@@ -32,6 +38,7 @@ class Sprite {
   Vector2 _pivot;
   float _pixelsPerUnit;
   Vector4 _border;
+  std::shared_ptr<Texture> _texture;
 };
 
 }  // namespace Engine
