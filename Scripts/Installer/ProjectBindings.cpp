@@ -3,6 +3,8 @@
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
+#include "Shared/Core/View/FloatingMessage/UIFloatingMessagePool.h"
+#include "Shared/Core/View/Loading/UIActivityIndicatorPool.h"
 #include "Shared/Repository/AppMetrica/AppMetricaRepository.h"
 #include "Shared/Repository/Audio/AudioEnableRepository.h"
 #include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
@@ -100,6 +102,11 @@ BindingTable ProjectBindings() {
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
+  // The pools answer as pools only, so the template contract resolves to the shared loader below.
+  t.Row<Shared::Core::View::Loading::UIActivityIndicatorPool,
+        Repo::Template::BehaviourPool<Shared::Core::View::IUIActivityIndicator>>(55, {RepositoryAttribute()});
+  t.Row<Shared::Core::View::FloatingMessage::UIFloatingMessagePool,
+        Repo::Template::BehaviourPool<Shared::Core::View::IUIFloatingMessage>>(56, {RepositoryAttribute()});
   t.Row<Repo::Template::SharedFeatureTemplateRepository, Repo::Template::ITemplateRepository, ISharedUtility>(
       57, {RepositoryAttribute()});
   t.Row<Repo::Audio::AudioClipRepository, Repo::Audio::IAudioClipRepository>(58, {RepositoryAttribute()});

@@ -217,3 +217,42 @@ TEST(ProjectBindingsTest, TheDeclarationOrderHoldsItsCounts) {
 }
 
 }  // namespace
+
+#include "Shared/Core/Handler/Routine/Initializable/InitializableRegistry.h"
+#include "Shared/Core/IoC/IoCExtensions.h"
+#include "Shared/Core/View/FloatingMessage/UIFloatingMessagePool.h"
+#include "Shared/Core/View/IUIScene.h"
+#include "Shared/Core/View/Loading/UIActivityIndicatorPool.h"
+#include "Support/EngineFixture.h"
+
+namespace {
+
+class ProjectInstallTest : public TestSupport::EngineTest {
+ protected:
+  void TearDown() override {
+    Shared::Core::IoC::IoCExtensions::Reset();
+    Shared::Core::Handler::Routine::Initializable::InitializableRegistry::Clear();
+  }
+};
+
+TEST_F(ProjectInstallTest, TheWholeTableInstallsAndTheSharedContractsResolveToTheirOwners) {
+  Shared::Core::Handler::Routine::Initializable::InitializableRegistry::Clear();
+  Shared::Core::IoC::Container container;
+  Shared::Core::IoC::ProjectInstaller installer;
+  installer.InstallBindings(container, Game::ProjectBindings());
+  container.FinishInstall();
+  EXPECT_EQ(log().Count(Engine::LogType::Error), 0u);
+  EXPECT_NE(dynamic_cast<Shared::Core::View::FloatingMessage::UIFloatingMessagePool*>(
+                container.Resolve<Shared::Core::View::FloatingMessagePool>()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<Shared::Core::View::Loading::UIActivityIndicatorPool*>(
+                container.Resolve<Shared::Core::View::ActivityIndicatorPool>()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<Shared::Core::Repository::Template::SharedFeatureTemplateRepository*>(
+                container.Resolve<Shared::Core::Repository::Template::ITemplateRepository>()),
+            nullptr);
+  Step(10);
+  EXPECT_EQ(log().Count(Engine::LogType::Exception), 0u);
+}
+
+}  // namespace
