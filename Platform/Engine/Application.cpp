@@ -23,7 +23,7 @@ const std::string& Application::version() { return State().version; }
 void Application::SetVersion(std::string v) { State().version = std::move(v); }
 const std::string& Application::productName() { return State().productName; }
 const std::string& Application::companyName() { return State().companyName; }
-const std::string& Application::unityVersion() { return State().unityVersion; }
+const std::string& Application::engineVersion() { return State().engineVersion; }
 const std::string& Application::installerName() { return State().installerName; }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }

@@ -23,7 +23,7 @@ struct ApplicationState {
   std::string version = "1.0.0";
   std::string productName = "Gulpora";
   std::string companyName = "Gulpora";
-  std::string unityVersion = "2022.3.0";
+  std::string engineVersion = "1.0.0";
   std::string installerName = "com.android.vending";
   int targetFrameRate = -1;
   bool isFocused = true;
@@ -50,7 +50,7 @@ class Application {
   static void SetVersion(std::string v);
   static const std::string& productName();
   static const std::string& companyName();
-  static const std::string& unityVersion();
+  static const std::string& engineVersion();
   static const std::string& installerName();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);

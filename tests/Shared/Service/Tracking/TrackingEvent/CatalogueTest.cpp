@@ -250,10 +250,10 @@ const Row kRows[] = {
     {"AdRewardedParams.Rewarded", Make<AdRewardedParams>([] { return AdRewardedParams::Rewarded("p"); }), "ad_rewarded",
      "rv_rewarded", R"({"ad_units":"rewarded","placement":"p","count":7})", "ssl"},
     {"AdImpressionEvent", Make<AdImpressionEvent>([] {
-       return AdImpressionEvent("ironSource", "unity", "inst", "rewarded_video", "USD", 0.25);
+       return AdImpressionEvent("ironSource", "network", "inst", "rewarded_video", "USD", 0.25);
      }),
      "ad_impression", "",
-     R"({"ad_platform":"ironSource","ad_source":"unity","ad_unit_name":"inst","ad_format":"rewarded_video",)"
+     R"({"ad_platform":"ironSource","ad_source":"network","ad_unit_name":"inst","ad_format":"rewarded_video",)"
      R"("currency":"USD","value":0.25,"mediation_ad_unit_name":"null","mediation_ad_unit_id":"null"})",
      "sssssdss"},
 };
