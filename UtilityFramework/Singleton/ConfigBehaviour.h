@@ -11,41 +11,30 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Templates.h"
 #include "Platform/Engine/TypeName.h"
+#include "UtilityFramework/Singleton/NamedSingleton.h"
 
 template <class T>
 class ConfigBehaviour : public Engine::Behaviour {
  public:
   // Null, with an error in the log, when there is no such template.
   static T* I() {
-    Engine::Ref<T>& slot = Slot();
-    if (!slot) {
-      const std::string name(Engine::TypeName<T>::Short());
-      Engine::SceneObject* holder = Engine::Scene::Find(name);
-      if (!holder) {
-        const std::string path = "Config/" + std::string(Engine::TypeName<T>::Full());
-        Engine::SceneObject* prototype = Engine::Resources::LoadTemplate(path);
-        if (!prototype) {
-          Engine::Log::Error("Resources/" + path + " cannot found ");
-          return nullptr;
-        }
-        holder = Engine::Instantiate(prototype);
-        if (!holder) return nullptr;
-        holder->SetName(name);
-        Engine::Scene::DontDestroyOnLoad(holder);
+    return NamedSingleton<T>::Get([](const std::string& name) -> Engine::SceneObject* {
+      const std::string path = "Config/" + std::string(Engine::TypeName<T>::Full());
+      Engine::SceneObject* prototype = Engine::Resources::LoadTemplate(path);
+      if (!prototype) {
+        Engine::Log::Error("Resources/" + path + " cannot found ");
+        return nullptr;
       }
-      slot = holder->GetComponent<T>();
-    }
-    return slot.Get();
+      Engine::SceneObject* holder = Engine::Instantiate(prototype);
+      if (!holder) return nullptr;
+      holder->SetName(name);
+      Engine::Scene::DontDestroyOnLoad(holder);
+      return holder;
+    });
   }
   // For tests: forgets the stored instance.
-  static void ResetInstance() { Slot().Reset(); }
+  static void ResetInstance() { NamedSingleton<T>::Reset(); }
 
  protected:
   ConfigBehaviour() = default;
-
- private:
-  static Engine::Ref<T>& Slot() {
-    static Engine::Ref<T> instance;
-    return instance;
-  }
 };

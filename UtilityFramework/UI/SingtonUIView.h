@@ -8,6 +8,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TypeName.h"
+#include "UtilityFramework/Singleton/NamedSingleton.h"
 #include "UtilityFramework/UI/BaseUIView.h"
 #include "UtilityFramework/UI/UIManager.h"
 
@@ -16,32 +17,20 @@ class SingtonUIView : public BaseUIView {
  public:
   // None, with "cannot find path=" + the id in the log, when there is no template.
   static T* I() {
-    Engine::Ref<T>& slot = Slot();
-    if (!slot) {
-      const std::string name(Engine::TypeName<T>::Short());
-      Engine::SceneObject* holder = Engine::Scene::Find(name);
-      if (!holder) {
-        const std::string id = "UI/" + name;
-        if (BaseUIView* view = UIManager::TryCacheMenu(id)) {
-          holder = &view->sceneObject();
-          holder->SetName(name);
-        } else {
-          Engine::Log::Info("cannot find path=" + id);
-        }
+    return NamedSingleton<T>::Get([](const std::string& name) -> Engine::SceneObject* {
+      const std::string id = "UI/" + name;
+      BaseUIView* view = UIManager::TryCacheMenu(id);
+      if (!view) {
+        Engine::Log::Info("cannot find path=" + id);
+        return nullptr;
       }
-      if (holder) slot = holder->GetComponent<T>();
-    }
-    return slot.Get();
+      view->sceneObject().SetName(name);
+      return &view->sceneObject();
+    });
   }
   // For tests: forgets the stored instance.
-  static void ResetInstance() { Slot().Reset(); }
+  static void ResetInstance() { NamedSingleton<T>::Reset(); }
 
  protected:
   SingtonUIView() = default;
-
- private:
-  static Engine::Ref<T>& Slot() {
-    static Engine::Ref<T> instance;
-    return instance;
-  }
 };
