@@ -41,6 +41,13 @@
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
 #include "Shared/Service/Loading/LoadingService.h"
+#include "Shared/Service/ParentControl/ParentControlService.h"
+#include "Shared/Service/ParentControl/Partners/BidMachineSyncHandler.h"
+#include "Shared/Service/ParentControl/Partners/FyberInneractiveAdSyncHandler.h"
+#include "Shared/Service/ParentControl/Partners/HyBidSyncHandler.h"
+#include "Shared/Service/ParentControl/Partners/InMobiSyncHandler.h"
+#include "Shared/Service/ParentControl/Partners/MobileFuseSyncHandler.h"
+#include "Shared/Service/ParentControl/Partners/SmaatoSyncHandler.h"
 #include "Shared/Service/Schedule/SharedScheduleService.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGameStartCountModifier.h"
@@ -59,6 +66,7 @@ namespace {
 namespace Repo = Shared::Core::Repository;
 namespace Repos = Shared::Repository;
 namespace Tracking = Shared::Service::Tracking;
+namespace ParentControl = Shared::Service::ParentControl;
 namespace EventModify = Shared::Service::Tracking::EventModify;
 using TrackingEventHandler = Shared::Core::Handler::IHandler<Tracking::ITrackingEvent&>;
 using Shared::Utilities::ISharedUtility;
@@ -89,6 +97,14 @@ void RemoteConfigRow(BindingTable& t, int rank) {
         ISharedUtility, Repo::RemoteConfig::IFirebaseRemoteConfigRepository>(rank, {RepositoryAttribute()});
 }
 
+// The age gate's partner receivers, members of its partner chain.
+template <class Impl>
+void PartnerRow(BindingTable& t, int rank) {
+  t.Row<Impl, ParentControl::IParentControlSyncHandler,
+        Shared::Core::Handler::IHandler<const Shared::Entity::ParentControl::ParentControlEntity&>>(
+      rank, {ComponentAttribute()});
+}
+
 }  // namespace
 
 BindingTable ProjectBindings() {
@@ -98,6 +114,8 @@ BindingTable ProjectBindings() {
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
   t.Row<Shared::Service::Schedule::SharedScheduleService, Shared::Service::Schedule::ISharedScheduleService,
         Shared::Core::LifeCycle::IFrameUpdate>(14, {ServiceAttribute()});
+  t.Row<ParentControl::ParentControlService, ParentControl::IParentControlService,
+        Shared::Core::Handler::Routine::Initializable::IInitializable, ISharedUtility>(15, {ServiceAttribute()});
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
@@ -149,6 +167,12 @@ BindingTable ProjectBindings() {
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
+  PartnerRow<ParentControl::Partners::BidMachineSyncHandler>(t, 132);
+  PartnerRow<ParentControl::Partners::FyberInneractiveAdSyncHandler>(t, 133);
+  PartnerRow<ParentControl::Partners::HyBidSyncHandler>(t, 134);
+  PartnerRow<ParentControl::Partners::InMobiSyncHandler>(t, 135);
+  PartnerRow<ParentControl::Partners::MobileFuseSyncHandler>(t, 136);
+  PartnerRow<ParentControl::Partners::SmaatoSyncHandler>(t, 137);
   t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
         TrackingEventHandler>(158, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(

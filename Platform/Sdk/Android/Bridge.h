@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,8 +18,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Sdk/DelayedCalls.h"
@@ -73,6 +72,13 @@ inline constexpr std::string_view kUserInfoController = "com.gulpora.player.User
 inline constexpr std::string_view kSignatureUtil = "com.gulpora.player.SignatureUtil";
 inline constexpr std::string_view kCrashReporter = "com.gulpora.player.CrashReporter";
 inline constexpr std::string_view kInstallReferrerController = "com.gulpora.player.InstallReferrerController";
+// The ad partners' age plug-ins.
+inline constexpr std::string_view kBidMachinePlugin = "com.gulpora.player.BidMachinePlugin";
+inline constexpr std::string_view kFyberInneractiveAdPlugin = "com.gulpora.player.FyberInneractiveAdPlugin";
+inline constexpr std::string_view kHyBidPlugin = "com.gulpora.player.HyBidPlugin";
+inline constexpr std::string_view kInMobiPlugin = "com.gulpora.player.InMobiPlugin";
+inline constexpr std::string_view kMobileFusePlugin = "com.gulpora.player.MobileFusePlugin";
+inline constexpr std::string_view kSmaatoPlugin = "com.gulpora.player.SmaatoPlugin";
 }  // namespace JavaClass
 
 inline constexpr std::string_view kActionWifiSettings = "android.settings.WIFI_SETTINGS";

@@ -23,6 +23,8 @@ struct ParentControlEntity {
   int Age() const;
   // Whether a year of birth was given.
   bool HasYearOfBirth() const { return YearOfBirth > 0; }
+  // The engine clock's local calendar year.
+  static int CurrentYear();
 
   static constexpr auto JsonFields() {
     return std::tuple{Engine::Json::Field("yearOfBirth", &ParentControlEntity::YearOfBirth),

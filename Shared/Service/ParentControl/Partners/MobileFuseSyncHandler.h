@@ -1,0 +1,21 @@
+// MobileFuse's plug-in takes the age and the gender.
+#pragma once
+
+#include <string_view>
+
+#include "Platform/Sdk/Android/Bridge.h"
+#include "Shared/Service/ParentControl/Partners/PartnerSyncHandler.h"
+#include "Shared/Utilities/SharedLogTag.h"
+
+namespace Shared::Service::ParentControl::Partners {
+
+class MobileFuseSyncHandler final : public PartnerSyncHandler {
+ public:
+  static constexpr std::string_view kFullName = "Shared.Service.ParentControl.Partners.MobileFuseSyncHandler";
+
+  MobileFuseSyncHandler()
+      : PartnerSyncHandler(Sdk::Android::JavaClass::kMobileFusePlugin, "setAgeAndGender", FirstValue::Age,
+                           Utilities::SharedLogTag::ParentControlNMobileFuse) {}
+};
+
+}  // namespace Shared::Service::ParentControl::Partners
