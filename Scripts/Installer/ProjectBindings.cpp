@@ -40,8 +40,14 @@
 #include "Shared/Repository/Ump/UmpConfigRepository.h"
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
+#include "Shared/Service/Crash/AndroidCrashService.h"
+#include "Shared/Service/GameInterrupt/GameInterruptService.h"
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/Schedule/SharedScheduleService.h"
+#include "Shared/Service/Session/Android/AndroidSessionService.h"
+#include "Shared/Service/Session/Handler/SessionCreatedTrackingHandler.h"
+#include "Shared/Service/Session/Handler/SessionPausedTrackingHandler.h"
+#include "Shared/Service/Session/Handler/SessionResumedTrackingHandler.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGameStartCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGooglePlayReferrerModifier.h"
@@ -61,7 +67,9 @@ namespace Repos = Shared::Repository;
 namespace Tracking = Shared::Service::Tracking;
 namespace EventModify = Shared::Service::Tracking::EventModify;
 using TrackingEventHandler = Shared::Core::Handler::IHandler<Tracking::ITrackingEvent&>;
+using Shared::Core::Handler::Routine::Initializable::IInitializable;
 using Shared::Utilities::ISharedUtility;
+namespace Session = Shared::Service::Session;
 
 // Rows of the repository kinds, each bound to every interface its base implements.
 template <class Impl>
@@ -96,11 +104,15 @@ BindingTable ProjectBindings() {
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
   t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
+  t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable>(13, {ServiceAttribute()});
   t.Row<Shared::Service::Schedule::SharedScheduleService, Shared::Service::Schedule::ISharedScheduleService,
         Shared::Core::LifeCycle::IFrameUpdate>(14, {ServiceAttribute()});
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
+  t.Row<Shared::Service::GameInterrupt::GameInterruptService, Shared::Service::GameInterrupt::IGameInterruptService,
+        IInitializable>(21, {ServiceAttribute()});
+  t.Row<Shared::Service::Crash::AndroidCrashService, Shared::Service::Crash::ICrashService>(28, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
   // The pools answer as pools only, so the template contract resolves to the shared loader below.
   t.Row<Shared::Core::View::Loading::UIActivityIndicatorPool,
@@ -149,6 +161,12 @@ BindingTable ProjectBindings() {
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
+  t.Row<Session::Handler::SessionCreatedTrackingHandler, Session::Handler::ISessionCreatedHandler,
+        Session::Handler::SessionCreatedHandler, ISharedUtility>(129, {ComponentAttribute()});
+  t.Row<Session::Handler::SessionPausedTrackingHandler, Session::Handler::ISessionPausedHandler,
+        Session::Handler::SessionActivityHandler, ISharedUtility>(130, {ComponentAttribute()});
+  t.Row<Session::Handler::SessionResumedTrackingHandler, Session::Handler::ISessionResumedHandler,
+        Session::Handler::SessionActivityHandler, ISharedUtility>(131, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
         TrackingEventHandler>(158, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(

@@ -117,7 +117,9 @@ TEST_F(FrameworkRepositoriesTest, EveryStoredRepositoryHasItsEntryAndAFreshInsta
 }
 
 TEST_F(FrameworkRepositoriesTest, RemoteConfigRepositoriesJoinTheRegistryWhenMadeAndHaveBuiltInDefaults) {
-  EXPECT_EQ(FirebaseRemoteConfigRegistry::Count(), 0u) << "lazy: none made yet";
+  // Lazy: only the session rule is made yet, for the session service that starts with the app.
+  EXPECT_EQ(FirebaseRemoteConfigRegistry::Count(), 1u);
+  EXPECT_NE(FirebaseRemoteConfigRegistry::Find("session_config"), nullptr);
   EXPECT_TRUE(Get<Ump::UmpConfigRepository>().Get()->IsEnable());
   EXPECT_GT(Get<StoreRating::StoreRatingConfigRepository>().Get()->MaxShownCount, 0);
   EXPECT_NE(Get<SharedBright::BrightSdkConfigRepository>().Get(), nullptr);
