@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "Platform/Engine/Prefs.h"
 #include "Shared/Service/Session/SessionFixture.h"
@@ -64,12 +63,12 @@ TEST_F(GameInterruptServiceTest, TheNextStartReportsThePreviousRunsContextWithIt
 
 TEST_F(GameInterruptServiceTest, ANewSessionReportedFromAnotherThreadDoesNotUndoTheGamesWrite) {
   StartUp();
-  std::thread([this] { listener().onActivityPaused(kPlayer); }).join();
+  FromUiThread([](auto& l) { l.onActivityPaused(kPlayer); });
   Step();
   Engine::Clock::Advance(400s);
   // The game holds the context it read while the Java side reports the return.
   Engine::JsonValue data = interrupts().GetGameInterruptedData();
-  std::thread([this] { listener().onActivityResumed(kPlayer); }).join();
+  FromUiThread([](auto& l) { l.onActivityResumed(kPlayer); });
   data["screen"] = "home";
   interrupts().PrepareGameInterrupt(data);
   Step();

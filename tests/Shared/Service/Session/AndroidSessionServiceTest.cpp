@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "Platform/Engine/Prefs.h"
 #include "SessionFixture.h"
@@ -119,12 +118,11 @@ TEST_F(AndroidSessionServiceTest, AQuitTracksAPauseOfTheCurrentActivityWithoutMo
 TEST_F(AndroidSessionServiceTest, CallbacksFromAnotherThreadAreHandledOnTheMainThreadInTheNextFrame) {
   StartUp();
   TrackingTest::SentEvents().clear();
-  std::thread uiThread([this] {
-    listener().onActivityPaused(kPlayer);
-    listener().onActivityPreStopped(kPlayer);
-    listener().onActivityResumed(kPlayer);
+  FromUiThread([](auto& l) {
+    l.onActivityPaused(kPlayer);
+    l.onActivityPreStopped(kPlayer);
+    l.onActivityResumed(kPlayer);
   });
-  uiThread.join();
   EXPECT_TRUE(TrackingTest::SentEvents().empty());
   Step();
   // In the order they arrived.

@@ -5,8 +5,11 @@
 // app restart over the same stored preferences.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Platform/Engine/Json.h"
@@ -88,6 +91,11 @@ class SessionFixture : public TrackingTest::TrackingFixture {
   GameInterruptService& interrupts() { return *container->Resolve<GameInterruptService>(); }
   Sdk::Android::Bridge& bridge() { return Sdk::Android::Bridge::Current(); }
   Sdk::Android::IAndroidApplicationLifeCycleListener& listener() { return *bridge().applicationLifeCycleListener(); }
+  // Calls the Java side's listener from another thread, as the Android UI thread does, and waits.
+  void FromUiThread(const std::function<void(Sdk::Android::IAndroidApplicationLifeCycleListener&)>& call) {
+    std::shared_ptr<Sdk::Android::IAndroidApplicationLifeCycleListener> l = bridge().applicationLifeCycleListener();
+    std::thread([&] { call(*l); }).join();
+  }
   Shared::Entity::Session::SessionEntity StoredSession() {
     return container->Resolve<Shared::Repository::Session::SessionRepository>()->Get().value();
   }
