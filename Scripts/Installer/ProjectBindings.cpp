@@ -40,6 +40,8 @@
 #include "Shared/Repository/Ump/UmpConfigRepository.h"
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
+#include "Shared/Service/Crash/AndroidCrashService.h"
+#include "Shared/Service/GameInterrupt/GameInterruptService.h"
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/ParentControl/ParentControlService.h"
 #include "Shared/Service/ParentControl/Partners/BidMachineSyncHandler.h"
@@ -49,6 +51,10 @@
 #include "Shared/Service/ParentControl/Partners/MobileFuseSyncHandler.h"
 #include "Shared/Service/ParentControl/Partners/SmaatoSyncHandler.h"
 #include "Shared/Service/Schedule/SharedScheduleService.h"
+#include "Shared/Service/Session/Android/AndroidSessionService.h"
+#include "Shared/Service/Session/Handler/SessionCreatedTrackingHandler.h"
+#include "Shared/Service/Session/Handler/SessionPausedTrackingHandler.h"
+#include "Shared/Service/Session/Handler/SessionResumedTrackingHandler.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGameStartCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGooglePlayReferrerModifier.h"
@@ -69,7 +75,9 @@ namespace Tracking = Shared::Service::Tracking;
 namespace ParentControl = Shared::Service::ParentControl;
 namespace EventModify = Shared::Service::Tracking::EventModify;
 using TrackingEventHandler = Shared::Core::Handler::IHandler<Tracking::ITrackingEvent&>;
+using Shared::Core::Handler::Routine::Initializable::IInitializable;
 using Shared::Utilities::ISharedUtility;
+namespace Session = Shared::Service::Session;
 
 // Rows of the repository kinds, each bound to every interface its base implements.
 template <class Impl>
@@ -112,6 +120,7 @@ BindingTable ProjectBindings() {
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
   t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
+  t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable>(13, {ServiceAttribute()});
   t.Row<Shared::Service::Schedule::SharedScheduleService, Shared::Service::Schedule::ISharedScheduleService,
         Shared::Core::LifeCycle::IFrameUpdate>(14, {ServiceAttribute()});
   t.Row<ParentControl::ParentControlService, ParentControl::IParentControlService,
@@ -119,6 +128,9 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
+  t.Row<Shared::Service::GameInterrupt::GameInterruptService, Shared::Service::GameInterrupt::IGameInterruptService,
+        IInitializable>(21, {ServiceAttribute()});
+  t.Row<Shared::Service::Crash::AndroidCrashService, Shared::Service::Crash::ICrashService>(28, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
   // The pools answer as pools only, so the template contract resolves to the shared loader below.
   t.Row<Shared::Core::View::Loading::UIActivityIndicatorPool,
@@ -167,6 +179,12 @@ BindingTable ProjectBindings() {
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
+  t.Row<Session::Handler::SessionCreatedTrackingHandler, Session::Handler::ISessionCreatedHandler,
+        Session::Handler::SessionCreatedHandler, ISharedUtility>(129, {ComponentAttribute()});
+  t.Row<Session::Handler::SessionPausedTrackingHandler, Session::Handler::ISessionPausedHandler,
+        Session::Handler::SessionActivityHandler, ISharedUtility>(130, {ComponentAttribute()});
+  t.Row<Session::Handler::SessionResumedTrackingHandler, Session::Handler::ISessionResumedHandler,
+        Session::Handler::SessionActivityHandler, ISharedUtility>(131, {ComponentAttribute()});
   PartnerRow<ParentControl::Partners::BidMachineSyncHandler>(t, 132);
   PartnerRow<ParentControl::Partners::FyberInneractiveAdSyncHandler>(t, 133);
   PartnerRow<ParentControl::Partners::HyBidSyncHandler>(t, 134);

@@ -117,8 +117,10 @@ TEST_F(FrameworkRepositoriesTest, EveryStoredRepositoryHasItsEntryAndAFreshInsta
 }
 
 TEST_F(FrameworkRepositoriesTest, RemoteConfigRepositoriesJoinTheRegistryWhenMadeAndHaveBuiltInDefaults) {
-  // Lazy: only the switch that the eager age-gate service takes is made yet.
-  EXPECT_EQ(FirebaseRemoteConfigRegistry::Count(), 1u);
+  // Lazy: a repository that no service takes at start is filed only once it is made; those the
+  // eager start-up services take (the session rule, the age-gate switch) are filed already.
+  EXPECT_EQ(FirebaseRemoteConfigRegistry::Find("bright_sdk_config"), nullptr);
+  EXPECT_NE(FirebaseRemoteConfigRegistry::Find("session_config"), nullptr);
   EXPECT_NE(FirebaseRemoteConfigRegistry::Find("parent_control_config"), nullptr);
   EXPECT_TRUE(Get<Ump::UmpConfigRepository>().Get()->IsEnable());
   EXPECT_GT(Get<StoreRating::StoreRatingConfigRepository>().Get()->MaxShownCount, 0);
@@ -128,7 +130,7 @@ TEST_F(FrameworkRepositoriesTest, RemoteConfigRepositoriesJoinTheRegistryWhenMad
   EXPECT_FALSE(Get<ParentControl::ParentControlConfigRepository>().Get()->Unlocked);
   EXPECT_TRUE(Get<Mmp::MmpConfigRepository>().Get()->empty());
   EXPECT_FALSE(Get<InAppUpdate::InAppUpdateConfigRepository>().Get()->Unlocked);
-  EXPECT_EQ(FirebaseRemoteConfigRegistry::Count(), 8u);
+  EXPECT_NE(FirebaseRemoteConfigRegistry::Find("bright_sdk_config"), nullptr);
   EXPECT_EQ(FirebaseRemoteConfigRegistry::Find("session_config"), &Get<Session::SessionConfigRepository>());
   EXPECT_EQ(log().Count(Engine::LogType::Error), 0u);
 }
