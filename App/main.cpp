@@ -5,6 +5,7 @@
 #include <string>
 
 #include "App/StartUpReport.h"
+#include "Content/ProjectLayers.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/DeviceProfile.h"
 #include "Platform/Engine/Engine.h"
@@ -19,6 +20,7 @@
 #include "Scripts/View/SaveGame/SkinSaveData.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Core/IoC/ProjectInstaller.h"
+#include "Shared/Service/Iap/StoreIapService.h"
 #include "UtilityFramework/Device/DeviceManager.h"
 #include "UtilityFramework/SaveGame/SaveIO.h"
 
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
   // their services.
   Shared::Core::IoC::Container container;
   Engine::Runtime runtime(options);
+  // The project's layers and collision matrix come before any scene object.
+  Content::ProjectLayers::Setup();
   if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
   if (!deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(deviceId);
   // Start-up order: runtime, device profile, device id, device guards, save manager, Android
@@ -99,6 +103,10 @@ int main(int argc, char** argv) {
   }
   Shared::Core::IoC::ProjectInstaller installer;
   installer.InstallBindings(container, Game::ProjectBindings());
+  // The store is an outside service: the stand-in store's service is a given object.
+  container.BindInstance<Shared::Service::Iap::StoreIapService, Shared::Service::Iap::IIapService>(
+      std::make_shared<Shared::Service::Iap::StoreIapService>(),
+      std::string(Shared::Service::Iap::StoreIapService::kFullName));
   container.FinishInstall();
   // The start-up sequence, as the loading screen starts it.
   auto* loading = container.Resolve<Shared::Service::Loading::LoadingService>();

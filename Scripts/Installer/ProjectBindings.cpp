@@ -11,6 +11,7 @@
 #include "Shared/Repository/Firebase/FirebaseRepository.h"
 #include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
 #include "Shared/Repository/GameInterrupt/GameInterruptRepository.h"
+#include "Shared/Repository/Iap/IapItemRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateConfigRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateRepository.h"
 #include "Shared/Repository/Level/FinishLevelRepository.h"
@@ -165,6 +166,7 @@ BindingTable ProjectBindings() {
   RemoteConfigRow<Repos::Mmp::MmpConfigRepository>(t, 81);
   RemoteConfigRow<Repos::InAppUpdate::InAppUpdateConfigRepository>(t, 83);
   JsonRow<Repos::InAppUpdate::InAppUpdateRepository>(t, 84);
+  t.Row<Repos::Iap::IapItemRepository, Repos::Iap::IIapItemRepository>(85, {RepositoryAttribute()});
   JsonRow<Repos::GameInterrupt::GameInterruptRepository>(t, 86);
   JsonRow<Repos::Firebase::FirebaseRepository>(t, 87);
   BoolRow<Repos::Audio::AudioEnableRepository>(t, 89);

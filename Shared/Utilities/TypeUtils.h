@@ -29,9 +29,10 @@ class TypeUtils {
     else
       return {};
   }
+  // The text with every occurrence of `part` removed, in one pass from the left.
+  static std::string RemoveAll(std::string text, std::string_view part);
 
  private:
-  static std::string RemoveAll(std::string text, std::string_view part);
   static std::string ToPath(std::string text);
 };
 

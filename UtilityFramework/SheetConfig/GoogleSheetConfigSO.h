@@ -48,6 +48,7 @@ class GoogleSheetConfigSO : public ISheetConfig {
 
   // The rows.
   const std::vector<T>& datas() const { return _datas; }
+  const std::vector<T>& GetDatas() const { return _datas; }
   const std::string& GetSheetId() const { return _sheetId; }
 
   void Sync() { Sync(false); }

@@ -1,0 +1,63 @@
+// Landmark identities of props. Nothing reads them; props carry one for the tools.
+#pragma once
+
+namespace Game {
+
+enum class UniqueObject : int {
+  None,
+  TownHall,
+  Hospital,
+  Cop,
+  Park,
+  Skyscraper,
+  LampPost,
+  Trash,
+  Ship,
+  Whale,
+  Fort,
+  Volcano,
+  Mansion,
+  Flowers,
+  Palms,
+  Skeleton,
+  Robot,
+  Tank,
+  SpaceShuttle,
+  SatelliteRadar,
+  Rocket,
+  SolarPanel,
+  Rock,
+  Base,
+  Barrel,
+  Astronaut,
+  Snowman,
+  PineTree,
+  MarketStall,
+  HotDogMan,
+  House,
+  CastleTower,
+  Watermelon,
+  Pumpkin,
+  Harvester,
+  Carrot,
+  Couch,
+  Chair,
+  Desk,
+  CardboardBox,
+  Cactus,
+  Wagon,
+  Teepee,
+  TntBarrel,
+  Canoe,
+  Laptop,
+  Dumbell,
+  Arcade,
+  GiantChicken,
+  TRex,
+  Brachiosaurus,
+  Lighthouse,
+};
+
+static_assert(static_cast<int>(UniqueObject::Lighthouse) == 51);
+
+}  // namespace Game
