@@ -25,9 +25,12 @@ LogState& State() {
 // Severity for the console filter: Log < Warning < Error = Assert = Exception.
 int Severity(LogType t) {
   switch (t) {
-    case LogType::Log: return 0;
-    case LogType::Warning: return 1;
-    default: return 2;
+    case LogType::Log:
+      return 0;
+    case LogType::Warning:
+      return 1;
+    default:
+      return 2;
   }
 }
 
@@ -35,16 +38,26 @@ int Severity(LogType t) {
 
 const char* Log::TypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+      return "Error";
+    case LogType::Assert:
+      return "Assert";
+    case LogType::Warning:
+      return "Warning";
+    case LogType::Log:
+      return "Log";
+    case LogType::Exception:
+      return "Exception";
   }
   return "Log";
 }
 
 Event<const std::string&, const std::string&, LogType>& Log::MessageReceived() {
+  static Event<const std::string&, const std::string&, LogType> e;
+  return e;
+}
+
+Event<const std::string&, const std::string&, LogType>& Log::MainThreadMessageReceived() {
   static Event<const std::string&, const std::string&, LogType> e;
   return e;
 }
@@ -65,14 +78,19 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
     std::fflush(out);
   }
   // A listener that throws must not reach whoever wrote the line.
-  auto notify = [entry = std::move(entry)] {
+  auto notify = [](const Event<const std::string&, const std::string&, LogType>& event, const LogEntry& line) {
     try {
-      MessageReceived().Invoke(entry.text, entry.stack, entry.type);
+      event.Invoke(line.text, line.stack, line.type);
     } catch (...) {
       std::fprintf(stderr, "[Exception] a log listener threw\n");
     }
   };
-  MainThread::RunOrPost(std::move(notify));
+  if (MainThread::IsMainThread()) {
+    notify(MessageReceived(), entry);
+    notify(MainThreadMessageReceived(), entry);
+  } else {
+    MainThread::Post([notify, entry = std::move(entry)] { notify(MessageReceived(), entry); });
+  }
 }
 
 void Log::Info(std::string_view text) { Write(LogType::Log, text); }
@@ -131,9 +149,8 @@ std::size_t LogCapture::Count(LogType type) const {
 
 std::size_t LogCapture::CountContaining(std::string_view fragment) const {
   std::lock_guard lock(_mutex);
-  return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-    return e.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      _entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; }));
 }
 
 std::size_t LogCapture::CountContaining(LogType type, std::string_view fragment) const {

@@ -35,6 +35,9 @@ class Log {
   // Listeners receive (text, stack, type). A line written on another thread reaches them on the
   // main thread, at the start of the next frame.
   static Event<const std::string&, const std::string&, LogType>& MessageReceived();
+  // The same, for the lines written on the main thread only (at once, after MessageReceived);
+  // lines of other threads never reach it.
+  static Event<const std::string&, const std::string&, LogType>& MainThreadMessageReceived();
 
   // Copies every line to standard output ("[Warning] text"); off by default, the app turns it on.
   static void SetConsoleOutput(bool on);

@@ -41,9 +41,14 @@
 #include "Shared/Repository/Ump/UmpConfigRepository.h"
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
+#include "Shared/Service/Audio/AudioMediator.h"
+#include "Shared/Service/Audio/AudioService.h"
 #include "Shared/Service/Crash/AndroidCrashService.h"
+#include "Shared/Service/ErrorTracking/ErrorTrackingService.h"
+#include "Shared/Service/Fps/SharedFpsService.h"
 #include "Shared/Service/GameInterrupt/GameInterruptService.h"
 #include "Shared/Service/Loading/LoadingService.h"
+#include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
 #include "Shared/Service/ParentControl/ParentControlService.h"
 #include "Shared/Service/ParentControl/Partners/BidMachineSyncHandler.h"
 #include "Shared/Service/ParentControl/Partners/FyberInneractiveAdSyncHandler.h"
@@ -63,6 +68,7 @@
 #include "Shared/Service/Tracking/EventModify/TrackingEventTimeModifier.h"
 #include "Shared/Service/Tracking/TrackingService.h"
 #include "Shared/Service/TutorialTracking/TutorialTrackingService.h"
+#include "Shared/Service/Vibration/VibrationService.h"
 
 namespace Game {
 
@@ -119,6 +125,8 @@ void PartnerRow(BindingTable& t, int rank) {
 BindingTable ProjectBindings() {
   BindingTable t;
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
+  t.Row<Shared::Service::Vibration::VibrationService, Shared::Service::Vibration::IVibrationService,
+        IContainerInitializable>(9, {ServiceAttribute()});
   t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
   t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable>(13, {ServiceAttribute()});
@@ -126,12 +134,20 @@ BindingTable ProjectBindings() {
         Shared::Core::LifeCycle::IFrameUpdate>(14, {ServiceAttribute()});
   t.Row<ParentControl::ParentControlService, ParentControl::IParentControlService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, ISharedUtility>(15, {ServiceAttribute()});
+  t.Row<Shared::Service::NotificationCenter::SharedNotificationCenter>(16, {ServiceAttribute()});
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
   t.Row<Shared::Service::GameInterrupt::GameInterruptService, Shared::Service::GameInterrupt::IGameInterruptService,
         IInitializable>(21, {ServiceAttribute()});
+  t.Row<Shared::Service::Fps::SharedFpsService, Shared::Service::Fps::ISharedFpsService,
+        Shared::Core::LifeCycle::IFrameUpdate>(22, {ServiceAttribute()});
+  t.Row<Shared::Service::ErrorTracking::ErrorTrackingService, Shared::Service::ErrorTracking::IErrorTrackingService,
+        IInitializable>(27, {ServiceAttribute()});
   t.Row<Shared::Service::Crash::AndroidCrashService, Shared::Service::Crash::ICrashService>(28, {ServiceAttribute()});
+  t.Row<Shared::Service::Audio::AudioMediator, IInitializable, ISharedUtility>(29, {ServiceAttribute()});
+  t.Row<Shared::Service::Audio::AudioService, Shared::Service::Audio::IAudioService, IInitializable, ISharedUtility,
+        Shared::Utilities::ISharedLogTag>(30, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
   // The pools answer as pools only, so the template contract resolves to the shared loader below.
   t.Row<Shared::Core::View::Loading::UIActivityIndicatorPool,

@@ -24,7 +24,19 @@ void Container::FinishInstall() {
   // Index-based: creating one object may not add bindings, but keep it safe if it does.
   for (std::size_t i = 0; i < _bindings.size(); ++i) {
     Slot& slot = *_bindings[i];
-    if (slot.binding.eager && slot.state == Slot::State::Unmade) Obtain(slot, slot.binding.contracts.front().first);
+    if ((slot.binding.eager || slot.binding.initialize) && slot.state == Slot::State::Unmade)
+      Obtain(slot, slot.binding.contracts.front().first);
+  }
+  for (std::size_t i = 0; i < _bindings.size(); ++i) {
+    Slot& slot = *_bindings[i];
+    if (!slot.binding.initialize || slot.initialized || slot.state != Slot::State::Ready) continue;
+    slot.initialized = true;
+    // As with the creation hook, one failing object does not stop the others.
+    try {
+      slot.binding.initialize(slot.binding.instance.get());
+    } catch (const std::exception& e) {
+      Engine::Log::Error("Container: initialising " + slot.binding.fullName + " failed: " + e.what());
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Platform/Engine/TypeName.h"
+#include "Shared/Core/IoC/IContainerInitializable.h"
 
 namespace Shared::Core::IoC {
 
@@ -69,7 +70,9 @@ class Resolver {
 
 // A class whose members are filled from the container (Inject(Resolver&) is then called).
 template <class T>
-concept Injectable = requires(T& t, Resolver& r) { t.Inject(r); };
+concept Injectable = requires(T& t, Resolver& r) {
+  t.Inject(r);
+};
 
 // One binding: an implementation, the contracts it answers (itself first), how to create and
 // fill it, and the hook run with each object the container creates for it.
@@ -77,10 +80,12 @@ struct Binding {
   std::string fullName;
   bool eager = false;
   std::vector<std::pair<TypeKey, void* (*)(void*)>> contracts;
-  std::function<std::shared_ptr<void>()> create;      // phase 1; null for a given instance
-  std::function<void(void*, Resolver&)> inject;       // phase 2; may be null
-  std::function<void(void*)> onCreated;               // after injection; may be null
-  std::shared_ptr<void> instance;                     // given or created
+  std::function<std::shared_ptr<void>()> create;  // phase 1; null for a given instance
+  std::function<void(void*, Resolver&)> inject;   // phase 2; may be null
+  std::function<void(void*)> onCreated;           // after injection; may be null
+  // Set when the class is an IContainerInitializable: called once when installing ends.
+  std::function<void(void*)> initialize;
+  std::shared_ptr<void> instance;  // given or created
 };
 
 template <class Impl, class... Interfaces>
@@ -107,6 +112,8 @@ Binding MakeBinding(std::string fullName, bool eager, std::function<void(Impl*)>
   }
   if constexpr (Injectable<Impl>) b.inject = [](void* p, Resolver& r) { static_cast<Impl*>(p)->Inject(r); };
   if (onCreated) b.onCreated = [hook = std::move(onCreated)](void* p) { hook(static_cast<Impl*>(p)); };
+  if constexpr (std::is_base_of_v<IContainerInitializable, Impl>)
+    b.initialize = [](void* p) { static_cast<IContainerInitializable*>(static_cast<Impl*>(p))->Initialize(); };
   return b;
 }
 
@@ -128,16 +135,15 @@ class Container final : public Resolver {
     b.instance = std::move(object);
     Add(std::move(b));
   }
-  // Ends installing: creates the eager bindings, in binding order.
+  // Ends installing: creates the eager bindings and those that are IContainerInitializable, in
+  // binding order, then calls Initialize() once on each of the latter, in binding order.
   void FinishInstall();
   bool installed() const { return _installed; }
 
   // Fills an object created elsewhere.
   template <class T>
-    requires Injectable<T>
-  void Inject(T& object) {
-    object.Inject(*this);
-  }
+  requires Injectable<T>
+  void Inject(T& object) { object.Inject(*this); }
 
   // Whether any binding answers T.
   template <class T>
@@ -156,6 +162,7 @@ class Container final : public Resolver {
   struct Slot {
     Binding binding;
     enum class State { Unmade, Constructing, Ready } state = State::Unmade;
+    bool initialized = false;
   };
   const Slot* FindFirst(TypeKey key) const;
   void* Obtain(Slot& slot, TypeKey key);

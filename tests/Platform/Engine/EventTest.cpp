@@ -54,15 +54,19 @@ TEST_F(MainThreadTest, PostFromAnotherThreadRunsInTheNextFrame) {
     Log::Warning("from the worker");
   });
   worker.join();
-  int heard = 0;
+  int heard = 0, heardAsMainThreadLine = 0;
   auto token = Log::MessageReceived().Subscribe([&](const std::string& text, const std::string&, LogType) {
     if (text == "from the worker") ++heard;
+  });
+  auto mainOnly = Log::MainThreadMessageReceived().Scoped([&](const std::string& text, const std::string&, LogType) {
+    heardAsMainThreadLine += text == "from the worker";
   });
   EXPECT_TRUE(order.empty());
   Step();
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   EXPECT_TRUE(ranOnMain);
   EXPECT_EQ(heard, 1);
+  EXPECT_EQ(heardAsMainThreadLine, 0);
   EXPECT_EQ(log().CountContaining(LogType::Warning, "from the worker"), 1u);
   Log::MessageReceived().Unsubscribe(token);
 }

@@ -71,6 +71,35 @@ TEST_F(ContainerTest, EagerBindingsAreMadeWhenInstallingEnds) {
   EXPECT_EQ(c.CreatedNames(), (std::vector<std::string>{"Test.Plain"}));
 }
 
+// Records the order of Initialize calls and whether the eager Plain existed by then.
+std::vector<std::string>& InitCalls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+template <int N>
+struct SelfStarting : IContainerInitializable {
+  static constexpr std::string_view kFullName = "Test.SelfStarting";
+  void Initialize() override {
+    InitCalls().push_back(std::to_string(N) + (Plain::Made() ? " after Plain" : " before Plain"));
+    if (N == 1) throw std::runtime_error("no start");
+  }
+};
+
+TEST_F(ContainerTest, InstallingEndsByInitialisingTheSelfStartingBindingsOnceInBindingOrder) {
+  InitCalls().clear();
+  c.Add(MakeBinding<SelfStarting<1>, IContainerInitializable>("Test.SelfStarting1", false));
+  c.Add(MakeBinding<SelfStarting<2>>("Test.SelfStarting2", false));
+  c.Add(MakeBinding<Plain, IGreeter>("Test.Plain", true));
+  c.FinishInstall();
+  EXPECT_EQ(c.CreatedNames(), (std::vector<std::string>{"Test.SelfStarting1", "Test.SelfStarting2", "Test.Plain"}));
+  // Every object exists before the first Initialize; a failing one is logged and the next runs.
+  EXPECT_EQ(InitCalls(), (std::vector<std::string>{"1 after Plain", "2 after Plain"}));
+  EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "initialising Test.SelfStarting1 failed: no start"), 1u);
+  c.Resolve<SelfStarting<2>>();
+  c.FinishInstall();
+  EXPECT_EQ(InitCalls().size(), 2u);
+}
+
 TEST_F(ContainerTest, UnboundContractsAndResolveAllOrder) {
   EXPECT_EQ(c.TryResolve<IGreeter>(), nullptr);
   EXPECT_THROW(c.Resolve<IGreeter>(), InjectionException);
