@@ -1,0 +1,28 @@
+#include "Platform/Sdk/Firebase/StandIn.h"
+
+namespace Sdk::Firebase {
+
+StandIn& StandIn::Current() { return Engine::Runtime::Current().Module<StandIn>(); }
+
+void StandIn::RequireAvailable(std::string_view call) const {
+  if (_checked == DependencyStatus::Available) return;
+  throw FirebaseException(std::string(call) + ": Firebase is not available (dependency check: " +
+                          (_checked ? Engine::Enum<DependencyStatus>::Name(*_checked) : std::string("not answered")) +
+                          ")");
+}
+
+void StandIn::RenewToken(std::string token, Delivery when) {
+  _delayed.After(when, [this, token = std::move(token)] { _tokenReceived.Invoke({token}); });
+}
+
+void StandIn::Reset() {
+  _script = {};
+  _calls.Clear();
+  _checked.reset();
+  _uncaughtExceptionsAsFatal = false;
+  _tokenReceived.Clear();
+  _messageReceived.Clear();
+  _delayed.Clear();
+}
+
+}  // namespace Sdk::Firebase
