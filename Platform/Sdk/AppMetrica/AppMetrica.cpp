@@ -77,8 +77,7 @@ Engine::Event<const AppMetricaConfig&>& AppMetrica::OnActivation() { return Stan
 
 void AppMetrica::ReportEvent(std::string_view name, std::string_view json) {
   StandIn& sdk = StandIn::Current();
-  sdk._calls.Record("ReportEvent", name, json);
-  sdk.RequireActivated("ReportEvent");
+  sdk.RecordActive("ReportEvent", name, json);
   std::optional<Engine::JsonValue> parameters = json.empty() ? Engine::JsonValue::object() : Engine::Json::Parse(json);
   if (!parameters || !parameters->is_object())
     throw std::invalid_argument("AppMetrica.ReportEvent: the parameters of " + std::string(name) +
@@ -89,41 +88,30 @@ void AppMetrica::ReportEvent(std::string_view name, std::string_view json) {
 void AppMetrica::ReportAdRevenue(const AdRevenue& adRevenue) {
   StandIn& sdk = StandIn::Current();
   Engine::JsonValue record = ToJson(adRevenue);
-  sdk._calls.Record("ReportAdRevenue", record);
-  sdk.RequireActivated("ReportAdRevenue");
+  sdk.RecordActive("ReportAdRevenue", record);
   EventLog::Append("appmetrica", "ReportAdRevenue", record);
 }
 
 void AppMetrica::ReportRevenue(const Revenue& revenue) {
   StandIn& sdk = StandIn::Current();
   Engine::JsonValue record = ToJson(revenue);
-  sdk._calls.Record("ReportRevenue", record);
-  sdk.RequireActivated("ReportRevenue");
+  sdk.RecordActive("ReportRevenue", record);
   EventLog::Append("appmetrica", "ReportRevenue", record);
 }
 
 void AppMetrica::ReportUserProfile(const UserProfile& profile) {
-  StandIn& sdk = StandIn::Current();
-  sdk._calls.Record("ReportUserProfile", ToJson(profile));
-  sdk.RequireActivated("ReportUserProfile");
+  StandIn::Current().RecordActive("ReportUserProfile", ToJson(profile));
 }
 
-void AppMetrica::SetUserProfileID(std::string_view id) {
-  StandIn& sdk = StandIn::Current();
-  sdk._calls.Record("SetUserProfileID", id);
-  sdk.RequireActivated("SetUserProfileID");
-}
+void AppMetrica::SetUserProfileID(std::string_view id) { StandIn::Current().RecordActive("SetUserProfileID", id); }
 
 void AppMetrica::ReportExternalAttribution(const ExternalAttribution& attribution) {
-  StandIn& sdk = StandIn::Current();
-  sdk._calls.Record("ReportExternalAttribution", attribution.Source, attribution.Data);
-  sdk.RequireActivated("ReportExternalAttribution");
+  StandIn::Current().RecordActive("ReportExternalAttribution", attribution.Source, attribution.Data);
 }
 
 void AppMetrica::RequestStartupParams(StartupParamsCallback callback, const std::vector<std::string>& identifiers) {
   StandIn& sdk = StandIn::Current();
-  sdk._calls.Record("RequestStartupParams", identifiers);
-  sdk.RequireActivated("RequestStartupParams");
+  sdk.RecordActive("RequestStartupParams", identifiers);
   if (!callback) return;
   TextMap result;
   for (const std::string& id : identifiers) result.emplace_back(id, "standin-" + id);

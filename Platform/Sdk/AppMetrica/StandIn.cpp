@@ -1,21 +1,18 @@
 #include "Platform/Sdk/AppMetrica/StandIn.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Sdk::AppMetrica {
 
-StandIn& StandIn::Current() { return Engine::Runtime::Current().Module<StandIn>(); }
-
-void StandIn::RequireActivated(std::string_view call) const {
-  if (!_config) throw std::logic_error("AppMetrica." + std::string(call) + ": AppMetrica is not activated");
+void StandIn::RefuseInactive(std::string_view call) {
+  throw std::logic_error("AppMetrica." + std::string(call) + ": AppMetrica is not activated");
 }
 
 void StandIn::Reset() {
-  _script = {};
-  _calls.Clear();
+  ResetModule();
   _config.reset();
   _onActivation.Clear();
-  _delayed.Clear();
 }
 
 }  // namespace Sdk::AppMetrica

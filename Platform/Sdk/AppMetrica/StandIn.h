@@ -5,54 +5,50 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Json.h"
-#include "Platform/Engine/Runtime.h"
 #include "Platform/Sdk/AppMetrica/AppMetrica.h"
-#include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/DelayedCalls.h"
+#include "Platform/Sdk/StandInModule.h"
 
 namespace Sdk::AppMetrica {
 
-class StandIn final : public Engine::RuntimeModule {
+// What the SDK answers; the "appmetrica" section of an SDK scenario file.
+struct AppMetricaScript {
+  Delivery activation;
+  Delivery startupParams;
+
+  static constexpr auto JsonFields() {
+    return std::tuple{Engine::Json::Field("activation", &AppMetricaScript::activation),
+                      Engine::Json::Field("startupParams", &AppMetricaScript::startupParams)};
+  }
+};
+
+class StandIn final : public StandInModule<StandIn, AppMetricaScript> {
  public:
-  // What the SDK answers; the "appmetrica" section of an SDK scenario file.
-  struct Script {
-    Delivery activation;
-    Delivery startupParams;
+  // Its calls read "Activate({\"ApiKey\":\"key\",...})", "ReportEvent(\"start\", \"{\\\"level\\\":1}\")", ...
+  explicit StandIn(Engine::Runtime&) : StandInModule("AppMetrica") {}
 
-    static constexpr auto JsonFields() {
-      return std::tuple{Engine::Json::Field("activation", &Script::activation),
-                        Engine::Json::Field("startupParams", &Script::startupParams)};
-    }
-  };
-
-  explicit StandIn(Engine::Runtime&) {}
-  static StandIn& Current();
-
-  Script& script() { return _script; }
-  // "Activate({\"ApiKey\":\"key\",...})", "ReportEvent(\"start\", {\"level\":1})", ...
-  const std::vector<std::string>& calls() const { return _calls.calls(); }
   // The configuration it was activated with.
   const std::optional<AppMetricaConfig>& config() const { return _config; }
   void Reset();
 
-  void ProcessInput() override { _delayed.RunDue(); }
-
  private:
   friend class AppMetrica;
 
-  void RequireActivated(std::string_view call) const;
+  // Records the call, then refuses it before activation.
+  template <class... Args>
+  void RecordActive(std::string_view call, const Args&... arguments) {
+    _calls.Record(call, arguments...);
+    if (!_config) RefuseInactive(call);
+  }
+  [[noreturn]] static void RefuseInactive(std::string_view call);
 
-  Script _script;
-  CallLog _calls;
   std::optional<AppMetricaConfig> _config;
   Engine::Event<const AppMetricaConfig&> _onActivation;
-  DelayedCalls _delayed{"AppMetrica"};
 };
 
 }  // namespace Sdk::AppMetrica

@@ -43,9 +43,7 @@ void AppsFlyer::startSDK() {
                            target->onConversionDataSuccess(data);
                        });
   }
-  sdk._delayed.After(script.responses, [&sdk, code = script.responseStatusCode] {
-    sdk._onRequestResponse.Invoke({code, code == 200 ? "" : "status " + std::to_string(code)});
-  });
+  sdk.Respond(sdk._onRequestResponse);
 }
 
 void AppsFlyer::sendEvent(std::string_view name, const TextMap& values) {
@@ -53,9 +51,7 @@ void AppsFlyer::sendEvent(std::string_view name, const TextMap& values) {
   Engine::JsonValue parameters = ToJson(values);
   sdk._calls.Record("sendEvent", name, parameters);
   EventLog::Append("appsflyer", name, parameters);
-  sdk._delayed.After(sdk._script.responses, [&sdk, code = sdk._script.responseStatusCode] {
-    sdk._onInAppResponse.Invoke({code, code == 200 ? "" : "status " + std::to_string(code)});
-  });
+  sdk.Respond(sdk._onInAppResponse);
 }
 
 void AppsFlyer::logAdRevenue(const AFAdRevenueData& data, const OptionalTextMap& additionalParameters) {

@@ -2,17 +2,20 @@
 
 namespace Sdk::AppsFlyer {
 
-StandIn& StandIn::Current() { return Engine::Runtime::Current().Module<StandIn>(); }
+void StandIn::Respond(Engine::Event<const AppsFlyerRequestEventArgs&>& event) {
+  const int code = _script.responseStatusCode;
+  _delayed.After(_script.responses, [&event, code] {
+    event.Invoke({code, code == 200 ? std::string() : "status " + std::to_string(code)});
+  });
+}
 
 void StandIn::Reset() {
-  _script = {};
-  _calls.Clear();
+  ResetModule();
   _initialised = false;
   _started = false;
   _listener.reset();
   _onRequestResponse.Clear();
   _onInAppResponse.Clear();
-  _delayed.Clear();
 }
 
 }  // namespace Sdk::AppsFlyer

@@ -8,61 +8,55 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Json.h"
-#include "Platform/Engine/Runtime.h"
 #include "Platform/Sdk/AppsFlyer/AppsFlyer.h"
-#include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/DelayedCalls.h"
+#include "Platform/Sdk/StandInModule.h"
 
 namespace Sdk::AppsFlyer {
 
-class StandIn final : public Engine::RuntimeModule {
+// What the SDK answers; the "appsflyer" section of an SDK scenario file.
+struct AppsFlyerScript {
+  // A JSON object given to onConversionDataSuccess; none: no conversion data.
+  std::optional<Engine::JsonValue> conversionData;
+  // Given to onConversionDataFail instead, when set.
+  std::optional<std::string> conversionError;
+  Delivery conversion;
+  // The status code of the request and in-app responses.
+  int responseStatusCode = 200;
+  Delivery responses;
+
+  static constexpr auto JsonFields() {
+    using Engine::Json;
+    return std::tuple{Json::Field("conversionData", &AppsFlyerScript::conversionData),
+                      Json::Field("conversionError", &AppsFlyerScript::conversionError),
+                      Json::Field("conversion", &AppsFlyerScript::conversion),
+                      Json::Field("responseStatusCode", &AppsFlyerScript::responseStatusCode),
+                      Json::Field("responses", &AppsFlyerScript::responses)};
+  }
+};
+
+class StandIn final : public StandInModule<StandIn, AppsFlyerScript> {
  public:
-  // What the SDK answers; the "appsflyer" section of an SDK scenario file.
-  struct Script {
-    // A JSON object given to onConversionDataSuccess; none: no conversion data.
-    std::optional<Engine::JsonValue> conversionData;
-    // Given to onConversionDataFail instead, when set.
-    std::optional<std::string> conversionError;
-    Delivery conversion;
-    // The status code of the request and in-app responses.
-    int responseStatusCode = 200;
-    Delivery responses;
+  // Its calls read "initSDK(\"devkey\", \"\", true)" (true: with a listener), "sendEvent(\"af_win\", {})", ...
+  explicit StandIn(Engine::Runtime&) : StandInModule("AppsFlyer") {}
 
-    static constexpr auto JsonFields() {
-      using Engine::Json;
-      return std::tuple{
-          Json::Field("conversionData", &Script::conversionData),
-          Json::Field("conversionError", &Script::conversionError), Json::Field("conversion", &Script::conversion),
-          Json::Field("responseStatusCode", &Script::responseStatusCode), Json::Field("responses", &Script::responses)};
-    }
-  };
-
-  explicit StandIn(Engine::Runtime&) {}
-  static StandIn& Current();
-
-  Script& script() { return _script; }
-  // "initSDK(\"devkey\", \"\")", "sendEvent(\"af_win\", {})", ...
-  const std::vector<std::string>& calls() const { return _calls.calls(); }
   bool started() const { return _started; }
   void Reset();
-
-  void ProcessInput() override { _delayed.RunDue(); }
 
  private:
   friend class AppsFlyer;
 
-  Script _script;
-  CallLog _calls;
+  // Raises `event` with the scripted response after its delivery.
+  void Respond(Engine::Event<const AppsFlyerRequestEventArgs&>& event);
+
   bool _initialised = false;
   bool _started = false;
   std::weak_ptr<IAppsFlyerConversionData> _listener;
   Engine::Event<const AppsFlyerRequestEventArgs&> _onRequestResponse;
   Engine::Event<const AppsFlyerRequestEventArgs&> _onInAppResponse;
-  DelayedCalls _delayed{"AppsFlyer"};
 };
 
 }  // namespace Sdk::AppsFlyer

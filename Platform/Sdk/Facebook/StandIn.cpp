@@ -2,8 +2,6 @@
 
 namespace Sdk::Facebook {
 
-StandIn& StandIn::Current() { return Engine::Runtime::Current().Module<StandIn>(); }
-
 void StandIn::AnswerInit(InitDelegate onInitComplete) {
   _delayed.After(_script.init, [this, initializes = _script.initializes, onInitComplete = std::move(onInitComplete)] {
     _initialized = _initialized || initializes;
@@ -12,10 +10,8 @@ void StandIn::AnswerInit(InitDelegate onInitComplete) {
 }
 
 void StandIn::Reset() {
-  _script = {};
-  _calls.Clear();
+  ResetModule();
   _initialized = false;
-  _delayed.Clear();
 }
 
 }  // namespace Sdk::Facebook

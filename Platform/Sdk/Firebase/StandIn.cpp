@@ -2,8 +2,6 @@
 
 namespace Sdk::Firebase {
 
-StandIn& StandIn::Current() { return Engine::Runtime::Current().Module<StandIn>(); }
-
 void StandIn::RequireAvailable(std::string_view call) const {
   if (_checked == DependencyStatus::Available) return;
   throw FirebaseException(std::string(call) + ": Firebase is not available (dependency check: " +
@@ -16,13 +14,11 @@ void StandIn::RenewToken(std::string token, Delivery when) {
 }
 
 void StandIn::Reset() {
-  _script = {};
-  _calls.Clear();
+  ResetModule();
   _checked.reset();
   _uncaughtExceptionsAsFatal = false;
   _tokenReceived.Clear();
   _messageReceived.Clear();
-  _delayed.Clear();
 }
 
 }  // namespace Sdk::Firebase

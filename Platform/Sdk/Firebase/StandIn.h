@@ -13,55 +13,49 @@
 
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Json.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/DelayedCalls.h"
 #include "Platform/Sdk/Firebase/Analytics.h"
 #include "Platform/Sdk/Firebase/FirebaseApp.h"
 #include "Platform/Sdk/Firebase/Messaging.h"
+#include "Platform/Sdk/StandInModule.h"
 
 namespace Sdk::Firebase {
 
-class StandIn final : public Engine::RuntimeModule {
+// What the SDK answers; the "firebase" section of an SDK scenario file.
+struct FirebaseScript {
+  DependencyStatus dependencyStatus = DependencyStatus::Available;
+  Delivery dependencyCheck;
+  // The other tasks: the analytics instance id, the installation id and the messaging token.
+  Delivery answers;
+  std::string analyticsInstanceId = "standin-analytics-instance-id";
+  std::string installationId = "standin-installation-id";
+  bool installationIdFails = false;
+  std::string messagingToken = "standin-messaging-token";
+
+  static constexpr auto JsonFields() {
+    using Engine::Json;
+    return std::tuple{Json::Field("dependencyStatus", &FirebaseScript::dependencyStatus),
+                      Json::Field("dependencyCheck", &FirebaseScript::dependencyCheck),
+                      Json::Field("answers", &FirebaseScript::answers),
+                      Json::Field("analyticsInstanceId", &FirebaseScript::analyticsInstanceId),
+                      Json::Field("installationId", &FirebaseScript::installationId),
+                      Json::Field("installationIdFails", &FirebaseScript::installationIdFails),
+                      Json::Field("messagingToken", &FirebaseScript::messagingToken)};
+  }
+};
+
+class StandIn final : public StandInModule<StandIn, FirebaseScript> {
  public:
-  // What the SDK answers; the "firebase" section of an SDK scenario file.
-  struct Script {
-    DependencyStatus dependencyStatus = DependencyStatus::Available;
-    Delivery dependencyCheck;
-    // The other tasks: the analytics instance id, the installation id and the messaging token.
-    Delivery answers;
-    std::string analyticsInstanceId = "standin-analytics-instance-id";
-    std::string installationId = "standin-installation-id";
-    bool installationIdFails = false;
-    std::string messagingToken = "standin-messaging-token";
+  // Its calls read "FirebaseApp.CheckAndFixDependenciesAsync()",
+  // "FirebaseAnalytics.LogEvent(\"start\", {\"level\":1})", ...
+  explicit StandIn(Engine::Runtime&) : StandInModule("Firebase") {}
 
-    static constexpr auto JsonFields() {
-      using Engine::Json;
-      return std::tuple{Json::Field("dependencyStatus", &Script::dependencyStatus),
-                        Json::Field("dependencyCheck", &Script::dependencyCheck),
-                        Json::Field("answers", &Script::answers),
-                        Json::Field("analyticsInstanceId", &Script::analyticsInstanceId),
-                        Json::Field("installationId", &Script::installationId),
-                        Json::Field("installationIdFails", &Script::installationIdFails),
-                        Json::Field("messagingToken", &Script::messagingToken)};
-    }
-  };
-
-  explicit StandIn(Engine::Runtime&) {}
-  // The current runtime's stand-in.
-  static StandIn& Current();
-
-  Script& script() { return _script; }
-  // "FirebaseApp.CheckAndFixDependenciesAsync()", "FirebaseAnalytics.LogEvent(\"start\", {\"level\":1})", ...
-  const std::vector<std::string>& calls() const { return _calls.calls(); }
   // The dependency check's answer, once it has come.
   std::optional<DependencyStatus> checkedStatus() const { return _checked; }
   // The SDK renews the messaging token: TokenReceived carries it.
   void RenewToken(std::string token, Delivery when = {});
   // Back to a fresh SDK with the default script: no calls, no pending answers, no subscribers.
   void Reset();
-
-  void ProcessInput() override { _delayed.RunDue(); }
 
  private:
   friend class FirebaseApp;
@@ -78,14 +72,11 @@ class StandIn final : public Engine::RuntimeModule {
     return task;
   }
 
-  Script _script;
-  CallLog _calls;
   std::optional<DependencyStatus> _checked;
   bool _uncaughtExceptionsAsFatal = false;
   FirebaseApp _app;
   Engine::Event<const TokenReceivedEventArgs&> _tokenReceived;
   Engine::Event<const MessageReceivedEventArgs&> _messageReceived;
-  DelayedCalls _delayed{"Firebase"};
 };
 
 }  // namespace Sdk::Firebase

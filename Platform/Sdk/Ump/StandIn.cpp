@@ -2,14 +2,10 @@
 
 namespace Sdk::Ump {
 
-StandIn& StandIn::Current() { return Engine::Runtime::Current().Module<StandIn>(); }
-
 void StandIn::Reset() {
-  _script = {};
-  _calls.Clear();
+  ResetModule();
   _status = ConsentStatus::Unknown;
   _formAvailable = false;
-  _delayed.Clear();
 }
 
 }  // namespace Sdk::Ump

@@ -9,12 +9,10 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "Platform/Engine/Json.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/DelayedCalls.h"
+#include "Platform/Sdk/StandInModule.h"
 #include "Platform/Sdk/Ump/Ump.h"
 
 namespace Sdk::Ump {
@@ -30,42 +28,37 @@ struct UmpAnswer : Delivery {
   }
 };
 
-class StandIn final : public Engine::RuntimeModule {
+// What the SDK answers; the "ump" section of an SDK scenario file.
+struct UmpScript {
+  ConsentStatus consentStatus = ConsentStatus::NotRequired;
+  bool formAvailable = false;
+  UmpAnswer update;
+  UmpAnswer load;
+  UmpAnswer show;
+  // What the user's answer stores.
+  int gdprApplies = 1;
+  std::string tcString = "standin-tc-string";
+  std::string purposeConsents = "11111111111";
+
+  static constexpr auto JsonFields() {
+    using Engine::Json;
+    return std::tuple{Json::Field("consentStatus", &UmpScript::consentStatus),
+                      Json::Field("formAvailable", &UmpScript::formAvailable),
+                      Json::Field("update", &UmpScript::update),
+                      Json::Field("load", &UmpScript::load),
+                      Json::Field("show", &UmpScript::show),
+                      Json::Field("gdprApplies", &UmpScript::gdprApplies),
+                      Json::Field("tcString", &UmpScript::tcString),
+                      Json::Field("purposeConsents", &UmpScript::purposeConsents)};
+  }
+};
+
+class StandIn final : public StandInModule<StandIn, UmpScript> {
  public:
-  // What the SDK answers; the "ump" section of an SDK scenario file.
-  struct Script {
-    ConsentStatus consentStatus = ConsentStatus::NotRequired;
-    bool formAvailable = false;
-    UmpAnswer update;
-    UmpAnswer load;
-    UmpAnswer show;
-    // What the user's answer stores.
-    int gdprApplies = 1;
-    std::string tcString = "standin-tc-string";
-    std::string purposeConsents = "11111111111";
+  // Its calls read "Update({\"TagForUnderAgeOfConsent\":false})", "Load()", "Show()".
+  explicit StandIn(Engine::Runtime&) : StandInModule("Ump") {}
 
-    static constexpr auto JsonFields() {
-      using Engine::Json;
-      return std::tuple{Json::Field("consentStatus", &Script::consentStatus),
-                        Json::Field("formAvailable", &Script::formAvailable),
-                        Json::Field("update", &Script::update),
-                        Json::Field("load", &Script::load),
-                        Json::Field("show", &Script::show),
-                        Json::Field("gdprApplies", &Script::gdprApplies),
-                        Json::Field("tcString", &Script::tcString),
-                        Json::Field("purposeConsents", &Script::purposeConsents)};
-    }
-  };
-
-  explicit StandIn(Engine::Runtime&) {}
-  static StandIn& Current();
-
-  Script& script() { return _script; }
-  // "Update({\"TagForUnderAgeOfConsent\":false})", "Load()", "Show()".
-  const std::vector<std::string>& calls() const { return _calls.calls(); }
   void Reset();
-
-  void ProcessInput() override { _delayed.RunDue(); }
 
  private:
   friend class ConsentInformation;
@@ -78,11 +71,8 @@ class StandIn final : public Engine::RuntimeModule {
     _delayed.After(static_cast<const Delivery&>(answer), [fn = std::move(fn), error = answer.error] { fn(error); });
   }
 
-  Script _script;
-  CallLog _calls;
   ConsentStatus _status = ConsentStatus::Unknown;
   bool _formAvailable = false;
-  DelayedCalls _delayed{"Ump"};
 };
 
 }  // namespace Sdk::Ump
