@@ -14,6 +14,7 @@
 #include "Platform/Engine/Prefs.h"
 #include "Platform/Sdk/Android/Bridge.h"
 #include "Platform/Sdk/Firebase/RemoteConfig.h"
+#include "Platform/Sdk/Scenario.h"
 #include "Scripts/Installer/ProjectBindings.h"
 #include "Scripts/View/SaveGame/CommonSaveData.h"
 #include "Scripts/View/SaveGame/SaveManager.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   std::string deviceProfile;
   std::string remoteConfig;
   std::string deviceId;
+  std::string sdkScenario;
   bool printProfile = false;
   cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--device-id", deviceId, "The device's unique identifier (default: the device profile's)")
       ->check([](const std::string& id) { return id.empty() ? std::string("the identifier cannot be empty") : std::string(); });
+  cli.add_option("--sdk", sdkScenario, "JSON file scripting the SDK stand-ins' answers, one section per SDK");
   cli.add_flag("--profile", printProfile, "Print the loaded player profile as one JSON line and exit");
   CLI11_PARSE(cli, argc, argv);
 
@@ -96,6 +99,14 @@ int main(int argc, char** argv) {
   if (!remoteConfig.empty()) {
     try {
       Sdk::Firebase::RemoteConfig::DefaultInstance().LoadServerValues(remoteConfig);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "gulpora: %s\n", e.what());
+      return 1;
+    }
+  }
+  if (!sdkScenario.empty()) {
+    try {
+      Sdk::Scenario::LoadFile(sdkScenario);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "gulpora: %s\n", e.what());
       return 1;

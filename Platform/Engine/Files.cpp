@@ -173,6 +173,33 @@ bool Files::WriteAllText(std::string_view path, std::string_view text) {
   return WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
+bool Files::AppendLine(std::string_view path, std::string_view line) {
+  if (line.find_first_of("\r\n") != std::string_view::npos) {
+    Log::Error("Files: refused to append a line break to '" + std::string(path) + "'");
+    return false;
+  }
+  auto full = Resolve(path);
+  if (!full) return false;
+  std::string text(line);
+  text += '\n';
+  FilesState& s = State();
+  std::lock_guard lock(s.writeMutex);
+  std::error_code ec;
+  fs::create_directories(full->parent_path(), ec);
+  int fd = ::open(full->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && WriteFully(fd, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  int saved = errno;
+  if (fd >= 0 && ::close(fd) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  if (!ok) {
+    errno = saved;
+    Log::Error("Files: could not append to '" + std::string(path) + "': " + ErrnoText());
+  }
+  return ok;
+}
+
 bool Files::Move(std::string_view from, std::string_view to) {
   auto source = Resolve(from);
   auto target = Resolve(to);

@@ -38,6 +38,10 @@ class Files {
   // replaced, in which case the previous file is untouched.
   static bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes);
   static bool WriteAllText(std::string_view path, std::string_view text);
+  // Appends `line` and a line break in one write straight to the file (nothing is buffered in the
+  // process), creating the file and its folders. A line holding a line break is refused. False
+  // (logged) when it could not be written.
+  static bool AppendLine(std::string_view path, std::string_view line);
   // Renames, replacing an existing destination. False (logged) when the source is missing.
   static bool Move(std::string_view from, std::string_view to);
   // Deletes a file or an empty folder; returns whether something was deleted.

@@ -75,6 +75,20 @@ TEST_F(FilesTest, PathsThatLeaveTheFolderAreRefused) {
   EXPECT_EQ(Files::ReadAllText("./a..b/.hidden"), "ok");
 }
 
+TEST_F(FilesTest, AppendedLinesGoStraightToTheFile) {
+  ASSERT_TRUE(Files::AppendLine("logs/events.jsonl", R"({"n":1})"));
+  // Each line is in the file as soon as the call returns.
+  EXPECT_EQ(Files::ReadAllText("logs/events.jsonl"), "{\"n\":1}\n");
+  ASSERT_TRUE(Files::AppendLine("logs/events.jsonl", ""));
+  ASSERT_TRUE(Files::AppendLine("logs/events.jsonl", "two"));
+  EXPECT_EQ(Files::ReadAllText("logs/events.jsonl"), "{\"n\":1}\n\ntwo\n");
+  // A line break would split one record into two lines.
+  EXPECT_FALSE(Files::AppendLine("logs/events.jsonl", "three\nfour"));
+  EXPECT_FALSE(Files::AppendLine("logs/events.jsonl", "three\r"));
+  EXPECT_FALSE(Files::AppendLine("../outside.jsonl", "x"));
+  EXPECT_EQ(Files::ReadAllText("logs/events.jsonl"), "{\"n\":1}\n\ntwo\n");
+}
+
 TEST(FilesDefaultTest, DefaultFolderFollowsTheEnvironment) {
   auto saved = [](const char* name) -> std::optional<std::string> {
     const char* v = std::getenv(name);

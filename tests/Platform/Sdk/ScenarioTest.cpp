@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Platform/Sdk/AppMetrica/StandIn.h"
+#include "Platform/Sdk/AppsFlyer/StandIn.h"
+#include "Platform/Sdk/Facebook/StandIn.h"
+#include "Platform/Sdk/Firebase/StandIn.h"
+#include "Platform/Sdk/Scenario.h"
+#include "Platform/Sdk/Ump/StandIn.h"
+#include "Support/EngineFixture.h"
+#include "Support/TempFolders.h"
+
+namespace {
+
+class ScenarioTest : public TestSupport::EngineTest {
+ protected:
+  TestSupport::TempFolder folder;
+};
+
+TEST_F(ScenarioTest, AFileSetsEachSection) {
+  folder.Write("sdk.json", R"({
+    "firebase": {"dependencyStatus": "UnavailableUpdaterequired", "dependencyCheck": {"delayFrames": 4},
+                 "messagingToken": "tok"},
+    "appmetrica": {"activation": {"delayFrames": 2, "workerThread": true}},
+    "appsflyer": {"conversionData": {"af_status": "Organic"}, "responseStatusCode": 500},
+    "facebook": {"initializes": false},
+    "ump": {"consentStatus": "Required", "formAvailable": true, "update": {"answers": false},
+            "show": {"error": {"ErrorCode": 4, "Message": "gone"}}, "tcString": "CPx"}
+  })");
+  Sdk::Scenario::LoadFile(folder.path() / "sdk.json");
+
+  const auto& firebase = Sdk::Firebase::StandIn::Current().script();
+  EXPECT_EQ(firebase.dependencyStatus, Sdk::Firebase::DependencyStatus::UnavailableUpdaterequired);
+  EXPECT_EQ(firebase.dependencyCheck.delayFrames, 4);
+  EXPECT_EQ(firebase.messagingToken, "tok");
+  EXPECT_EQ(firebase.answers.delayFrames, 1);  // not named: the default
+  const auto& appMetrica = Sdk::AppMetrica::StandIn::Current().script();
+  EXPECT_EQ(appMetrica.activation.delayFrames, 2);
+  EXPECT_TRUE(appMetrica.activation.workerThread);
+  const auto& appsFlyer = Sdk::AppsFlyer::StandIn::Current().script();
+  EXPECT_EQ(appsFlyer.conversionData, (Engine::JsonValue{{"af_status", "Organic"}}));
+  EXPECT_EQ(appsFlyer.responseStatusCode, 500);
+  EXPECT_FALSE(Sdk::Facebook::StandIn::Current().script().initializes);
+  const auto& ump = Sdk::Ump::StandIn::Current().script();
+  EXPECT_EQ(ump.consentStatus, Sdk::Ump::ConsentStatus::Required);
+  EXPECT_TRUE(ump.formAvailable);
+  EXPECT_FALSE(ump.update.answers);
+  ASSERT_TRUE(ump.show.error);
+  EXPECT_EQ(ump.show.error->ErrorCode, 4);
+  EXPECT_EQ(ump.show.error->Message, "gone");
+  EXPECT_EQ(ump.tcString, "CPx");
+  EXPECT_TRUE(ump.load.answers);
+}
+
+TEST_F(ScenarioTest, ABadFileIsNamedAndChangesNothing) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {nullptr, "cannot be read"},
+      {R"({"firebase": )", "malformed JSON"},
+      {R"([1, 2])", "holds no JSON object"},
+      {R"({"adjust": {}})", "adjust: is no SDK section"},
+      {R"({"firebase": {"messagingToken": "t"}, "ump": {"consentStatuss": "Required"}})",
+       "ump.consentStatuss: is no setting"},
+      {R"({"ump": {"consentStatus": "Maybe"}})", "ump.consentStatus: 'Maybe' names no member"},
+      {R"({"facebook": {"init": {"delayFrames": "soon"}}})",
+       "facebook.init.delayFrames: expected an integer, got a string"},
+      {R"({"appsflyer": {"conversionData": [1]}})", "appsflyer.conversionData: expected an object or null"},
+      {R"({"appmetrica": 3})", "appmetrica: expected an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const auto file = folder.path() / "bad.json";
+    std::filesystem::remove(file);
+    if (c.text) folder.Write("bad.json", c.text);
+    try {
+      Sdk::Scenario::LoadFile(file);
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "SDK scenario " + file.string() + ": " + c.problem);
+    }
+  }
+  EXPECT_EQ(Sdk::Firebase::StandIn::Current().script().messagingToken, "standin-messaging-token");
+}
+
+}  // namespace
