@@ -343,6 +343,16 @@ TEST_F(UIManagerTest, TheBackKeyWalksEveryLayerDownToAHandlingViewOnTheBackgroun
   EXPECT_EQ(BackdropView::I()->backKeys, 1);
 }
 
+TEST_F(UIManagerTest, AViewMakesRoomAtTheBottomWhileABannerIsComing) {
+  Engine::RectTransform* rect = Engine::RectTransform::Create("panel");
+  rect->SetOffsetMin({15.0f, 30.0f});
+  BaseUIView::AdaptUIBannerAds(rect->sceneObject(), true);
+  EXPECT_EQ(rect->offsetMin(), Engine::Vector2(15.0f, 120.0f));
+  BaseUIView::AdaptUIBannerAds(rect->sceneObject(), false);
+  EXPECT_EQ(rect->offsetMin(), Engine::Vector2(15.0f, 0.0f));
+  BaseUIView::AdaptUIBannerAds(*Engine::SceneObject::Create("plain"), true);  // no rectangle: left alone
+}
+
 TEST_F(UIManagerTest, AHiddenViewDoesNotTakeTheBackKey) {
   UIManager::Push("UI/HomeMenu");
   RewardPopup* popup = RewardPopup::I();
