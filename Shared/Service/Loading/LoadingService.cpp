@@ -64,8 +64,7 @@ const std::array<std::string_view, 33>& LoadingService::DefaultServiceOrders() {
 }
 
 const std::map<std::string_view, LoadingService::TaskType>& LoadingService::TaskTypes() {
-  // The rows of the order list whose type is not the default TimeOut, and the TimeOut rows that
-  // name it anyway.
+  // 30 rows of the order list, TimeOut ones among them; any other name is a TimeOut task.
   static const std::map<std::string_view, TaskType> kTypes = {
       {"Shared.Service.SharedAppsFlyer.SharedAppsFlyerService", TaskType::Free},
       {"Shared.Service.SharedAdjust.AdjustService", TaskType::Free},
