@@ -13,9 +13,34 @@
 
 namespace Engine {
 
+// A class may name its direct base class, for the type queries that walk a class's bases. It is
+// a specialisation rather than a member, so a subclass that names no base of its own is not taken
+// to have its parent's:
+//   ENGINE_BASE_TYPE(Game::Vortel, Engine::Behaviour)   at namespace scope, outside any namespace.
+template <class T>
+struct BaseTypeOf {};
+
+namespace Detail {
+template <class T>
+concept HasRecordedBase = requires {
+  typename BaseTypeOf<T>::type;
+};
+template <class T>
+struct RecordedBase {
+  using type = void;
+};
+template <HasRecordedBase T>
+struct RecordedBase<T> {
+  using type = typename BaseTypeOf<T>::type;
+};
+}  // namespace Detail
+
 // TypeName<T>: T declares `static constexpr std::string_view kFullName = "Ns.Sub.Name";`.
 template <class T>
 struct TypeName {
+  // The base class T names (ENGINE_BASE_TYPE), or void when it names none.
+  using Base = typename Detail::RecordedBase<T>::type;
+
   static constexpr std::string_view Full() { return T::kFullName; }
   // The part after the last '.' (and after the last '+' of a nested class).
   static constexpr std::string_view Short() {
@@ -26,7 +51,24 @@ struct TypeName {
 };
 
 template <class T>
-concept NamedType = requires { { T::kFullName } -> std::convertible_to<std::string_view>; };
+concept NamedType = requires {
+  { T::kFullName } -> std::convertible_to<std::string_view>;
+};
+
+// An object that names its run-time class, so that code written in a base class (a log line about
+// `this`) names the subclass. Components name themselves already (ENGINE_COMPONENT).
+class INamedObject {
+ public:
+  virtual ~INamedObject() = default;
+  virtual std::string_view GetTypeFullName() const = 0;
+};
+
+// Inside a class deriving from INamedObject: ENGINE_NAMED_TYPE("Ns.Name") gives kFullName and the
+// virtual name.
+#define ENGINE_NAMED_TYPE(FullName)                       \
+ public:                                                  \
+  static constexpr std::string_view kFullName = FullName; \
+  std::string_view GetTypeFullName() const override { return kFullName; }
 
 // An address unique to the type, to key type-erased stores without typeid.
 template <class T>
@@ -46,7 +88,9 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-concept DescribedEnum = requires { EnumInfo<E>::kEntries; };
+concept DescribedEnum = requires {
+  EnumInfo<E>::kEntries;
+};
 
 template <DescribedEnum E>
 struct Enum {
@@ -83,12 +127,19 @@ struct Enum {
 
 }  // namespace Engine
 
+#define ENGINE_BASE_TYPE(T, BaseClass)                                                            \
+  template <>                                                                                     \
+  struct Engine::BaseTypeOf<T> {                                                                  \
+    static_assert(std::is_base_of_v<BaseClass, T>, "ENGINE_BASE_TYPE names a base of the class"); \
+    using type = BaseClass;                                                                       \
+  };
+
 #define ENGINE_ENUM_ENTRY_(E, member) std::pair<E, std::string_view>{E::member, #member},
 
 // ENGINE_ENUM_NAMES(EGameState, LOADING, FIRST, HOME) at namespace scope (outside any namespace),
 // with the enumeration's qualified name.
-#define ENGINE_ENUM_NAMES(E, ...)                                                                        \
-  template <>                                                                                            \
-  struct Engine::EnumInfo<E> {                                                                           \
-    static constexpr std::array kEntries = {ENGINE_PP_FOR_EACH(ENGINE_ENUM_ENTRY_, E, __VA_ARGS__)};     \
+#define ENGINE_ENUM_NAMES(E, ...)                                                                    \
+  template <>                                                                                        \
+  struct Engine::EnumInfo<E> {                                                                       \
+    static constexpr std::array kEntries = {ENGINE_PP_FOR_EACH(ENGINE_ENUM_ENTRY_, E, __VA_ARGS__)}; \
   };

@@ -129,7 +129,8 @@ BindingTable ProjectBindings() {
         IContainerInitializable>(9, {ServiceAttribute()});
   t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
-  t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable>(13, {ServiceAttribute()});
+  t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable,
+        Shared::Utilities::ISharedLogTag>(13, {ServiceAttribute()});
   t.Row<Shared::Service::Schedule::SharedScheduleService, Shared::Service::Schedule::ISharedScheduleService,
         Shared::Core::LifeCycle::IFrameUpdate>(14, {ServiceAttribute()});
   t.Row<ParentControl::ParentControlService, ParentControl::IParentControlService,

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Resources.h"
@@ -60,6 +59,10 @@ std::string SharedUtilities::GetAndroidId() {
 
 Sdk::Android::SharedPreferences SharedUtilities::GetDefaultSharedPreferences() {
   return Sdk::Android::Bridge::Current().GetDefaultSharedPreferences();
+}
+
+std::optional<Sdk::Android::Activity> SharedUtilities::GetCurrentActivity() {
+  return Sdk::Android::Bridge::Current().GetCurrentActivity();
 }
 
 bool SharedUtilities::IsInternetReachability() {

@@ -4,6 +4,7 @@
 // few scene-object conveniences. Device facts are read once and kept with the runtime.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ class SharedUtilities {
   static std::string GetAndroidId();
   // The Android default shared preferences (a bridge failure reaches the caller).
   static Sdk::Android::SharedPreferences GetDefaultSharedPreferences();
+  // The engine player's current activity; none when there is none. Nothing calls it.
+  static std::optional<Sdk::Android::Activity> GetCurrentActivity();
   static bool IsInternetReachability();
 
   // Screens over 6.5 inches diagonal, less than twice as long as wide; measured once.

@@ -32,14 +32,17 @@
 
 namespace Shared::Utils {
 
+template <class R>
+concept TagRange =
+    std::ranges::input_range<R> && std::convertible_to<std::ranges::range_reference_t<const R&>, std::string_view>;
+
 // The tags of a filter-form line: a braced list of texts, or any list of texts (the tag lists of
 // SharedLogTag). The texts must outlive the call.
 class LogFilters {
  public:
   LogFilters() = default;
   LogFilters(std::initializer_list<std::string_view> tags) : _tags(tags) {}  // NOLINT
-  template <std::ranges::input_range R>
-    requires std::convertible_to<std::ranges::range_reference_t<const R&>, std::string_view>
+  template <TagRange R>
   LogFilters(const R& tags) : _tags(std::ranges::begin(tags), std::ranges::end(tags)) {}  // NOLINT
 
   std::span<const std::string_view> tags() const { return _tags; }
@@ -50,25 +53,32 @@ class LogFilters {
 
 namespace Detail {
 template <class T>
-concept LogNamed = requires(const T* o) {
+concept NamesItsType = requires(const T* o) {
   { o->GetTypeFullName() } -> std::convertible_to<std::string_view>;
-} || Engine::NamedType<T>;
+};
+template <class T>
+concept LogNamed = NamesItsType<T> || Engine::NamedType<T>;
 }  // namespace Detail
 
-// Who writes a class-and-method line: the simple name of the object's class (its run-time type
-// for components, else the named static type), its own tag when it implements ISharedLogTag, and
-// the name of the calling method, taken from the call site.
+// Who writes a class-and-method line: the simple name of the object's run-time class, its own tag
+// when it implements ISharedLogTag, and the name of the calling method, taken from the call site.
+// The run-time class is known for objects that name it (components, Engine::INamedObject); for
+// any other object the named static type stands in, so a class whose base logs `this` derives from
+// Engine::INamedObject.
 class LogSource {
  public:
-  template <class T>
-    requires Detail::LogNamed<T>
+  template <Detail::LogNamed T>
   explicit LogSource(const T* o, std::source_location where = std::source_location::current())
       : _method(MethodName(where.function_name())) {
     if (!o) return;
-    if constexpr (requires { o->GetTypeFullName(); })
+    if constexpr (Detail::NamesItsType<T>) {
       _className = Engine::ShortTypeName(o->GetTypeFullName());
-    else
+    } else {
       _className = Engine::TypeName<T>::Short();
+      if constexpr (std::is_polymorphic_v<T>)
+        if (const auto* named = dynamic_cast<const Engine::INamedObject*>(o))
+          _className = Engine::ShortTypeName(named->GetTypeFullName());
+    }
     if constexpr (std::is_base_of_v<Utilities::ISharedLogTag, T>) {
       _ownTag = o->LogTag();
     } else if constexpr (std::is_polymorphic_v<T>) {
@@ -139,7 +149,8 @@ class SharedLogger {
   static void LogJson(std::optional<std::string_view> logMsg, std::initializer_list<Boxed> jsonParams);
   static void LogJson(const LogFilters& tags, std::optional<std::string_view> logMsg,
                       std::initializer_list<Boxed> jsonParams);
-  static void LogJson(std::string_view tag, std::optional<std::string_view> logMsg, std::initializer_list<Boxed> jsonParams);
+  static void LogJson(std::string_view tag, std::optional<std::string_view> logMsg,
+                      std::initializer_list<Boxed> jsonParams);
   static void LogJsonError(std::string_view tag, std::optional<std::string_view> logMsg,
                            std::initializer_list<Boxed> jsonParams);
   static void LogJsonError(const LogFilters& tags, std::optional<std::string_view> logMsg,
@@ -152,11 +163,11 @@ class SharedLogger {
 
 }  // namespace Shared::Utils
 
-#define SHARED_LOG_CALL_(...)                                     \
-  do {                                                            \
-    if constexpr (::Shared::Utils::SharedLogger::kVerbose) {      \
-      __VA_ARGS__;                                                \
-    }                                                             \
+#define SHARED_LOG_CALL_(...)                                \
+  do {                                                       \
+    if constexpr (::Shared::Utils::SharedLogger::kVerbose) { \
+      __VA_ARGS__;                                           \
+    }                                                        \
   } while (false)
 
 // SHARED_LOG(msg) or SHARED_LOG(msg, {"[Ump]", "Session"}).

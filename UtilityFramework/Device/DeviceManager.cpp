@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,11 @@ std::string DeviceManager::GetUDID() {
 }
 
 void DeviceManager::OpenUrl(std::string url) { Engine::Application::OpenURL(std::move(url)); }
+
+float DeviceManager::GetFPS() const {
+  if (_deltaTime == 0.0f) return std::numeric_limits<float>::infinity();
+  return 1.0f / _deltaTime;
+}
 
 void DeviceManager::OnLowFPS() {
   const int level = QualitySettings::GetQualityLevel();

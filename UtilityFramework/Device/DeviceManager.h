@@ -47,8 +47,18 @@ class DeviceManager : public PersistenceBehaviour<DeviceManager> {
 
   // The game calls it; there is nothing to prepare.
   void Init() {}
+  // Does nothing.
+  void LogMemoryUsage() {}
+  // Switches that nothing reads.
   bool showFPS() const { return _showFPS; }
   void SetShowFPS(bool show) { _showFPS = show; }
+  bool autoAdjustQuality() const { return _autoAdjustQuality; }
+  void SetAutoAdjustQuality(bool adjust) { _autoAdjustQuality = adjust; }
+  int LOW_FPS_THRESHOLD() const { return _lowFpsThreshold; }
+  void SetLOW_FPS_THRESHOLD(int fps) { _lowFpsThreshold = fps; }
+  // 1 / the measured frame time. Nothing measures it, so at a frame time of 0 this is positive
+  // infinity (without a division by zero).
+  float GetFPS() const;
   void OpenUrl(std::string url);
   // One quality level lower, down to 0.
   void OnLowFPS();
@@ -56,4 +66,7 @@ class DeviceManager : public PersistenceBehaviour<DeviceManager> {
  private:
   static inline std::string sDeviceUDID;
   bool _showFPS = false;
+  bool _autoAdjustQuality = false;
+  int _lowFpsThreshold = 30;
+  float _deltaTime = 0.0f;
 };

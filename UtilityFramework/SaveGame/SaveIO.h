@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Shared/Utils/Boxed.h"
 #include "UtilityFramework/SaveGame/ISaveData.h"
 #include "UtilityFramework/SaveGame/SerializableDictionary.h"
 #include "UtilityFramework/Singleton/SingletonSimple.h"
@@ -31,6 +33,9 @@ class SaveIO : public SingletonSimple<SaveIO> {
   using SaveGameDictionary = SerializableDictionary<std::string, std::shared_ptr<ISaveData>>;
   // Save name to the record's JSON text: the outer document of a save file.
   using LoadGameDictionary = SerializableDictionary<std::string, std::optional<std::string>>;
+  // Declared callback types that nothing uses.
+  using ObjectDataCallback = std::function<Shared::Utils::Boxed()>;
+  using StringDataCallback = std::function<void(const std::string& data)>;
 
   // Puts the record under `name`, replacing one registered under that name.
   void RegisterMandatoryData(const std::string& name, std::shared_ptr<ISaveData> data);

@@ -15,4 +15,6 @@ class JsonData {
   std::string PATH() const { return "Json/" + TAG(); }
   // The object as JSON text.
   std::string ToString() const;
+  // Does nothing.
+  void LogToString() const {}
 };

@@ -43,7 +43,14 @@ void BaseUIView::ApplyFontBasedOnLocale() {
   FontAssetConfig::ApplyFontBasedOnLocale(_currentCode, *_texts);
 }
 
+void BaseUIView::AdaptUIBannerAds(Engine::SceneObject& obj, bool bannerComing) {
+  auto* rect = obj.GetComponent<Engine::RectTransform>();
+  if (!rect) return;
+  rect->SetOffsetMin({rect->offsetMin().x, bannerComing ? kBannerBottomOffset : 0.0f});
+}
+
 void BaseUIView::Awake() {
+  _animator = GetComponent<Engine::Animator>();
   Engine::CanvasGroup* group = GetComponent<Engine::CanvasGroup>();
   if (!group) group = sceneObject().AddComponent<Engine::CanvasGroup>();
   _canvasGroup = group;

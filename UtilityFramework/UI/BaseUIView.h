@@ -10,6 +10,7 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/Rendering/Animator.h"
 #include "Platform/Engine/Tween.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/RectTransform.h"
@@ -26,9 +27,14 @@ class BaseUIView : public Engine::Behaviour {
 
   // The safe area's top offset on a tall phone.
   static constexpr float kTallPhoneTopOffset = -80.0f;
+  // The room a view's bottom edge leaves for a banner.
+  static constexpr float kBannerBottomOffset = 120.0f;
 
   // True one frame after a view is enabled, false as soon as it is disabled.
   static Engine::Event<BaseUIView*, bool>& OnShowed();
+  // Lifts the bottom edge of the object's rectangle by 120 while a banner is coming, else puts it
+  // back to 0; the horizontal offset stays. An object without a rectangle is left as it is.
+  static void AdaptUIBannerAds(Engine::SceneObject& obj, bool bannerComing);
 
   // Set by the template.
   // The content root, inset on tall phones and animated on entry; optional.
@@ -48,6 +54,8 @@ class BaseUIView : public Engine::Behaviour {
   const std::string& currentCode() const { return _currentCode; }
   // The view's canvas group; added on creation when the template has none.
   Engine::CanvasGroup* canvasGroup() const { return _canvasGroup.Get(); }
+  // The animator on the view's object, when it has one (found on creation).
+  Engine::Animator* animator() const { return _animator.Get(); }
 
   // Called by the manager right after the view was activated; views read their parameters here.
   virtual void Init(const Params& initParams);
@@ -80,6 +88,7 @@ class BaseUIView : public Engine::Behaviour {
   std::string _id;
   std::string _currentCode = "en";
   Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+  Engine::Ref<Engine::Animator> _animator;
   Engine::Sequence _outbackTween;
   // The texts below the view, inactive ones included; found on first use.
   std::optional<std::vector<Engine::Ref<Engine::Text>>> _texts;

@@ -63,6 +63,11 @@ class UIManager : public SingletonBehaviour<UIManager> {
   static bool IsPointerOverUIObject();
   // Destroys the cached copies of views that allow it and are not listed.
   static void DestroyAllUICanDestroy();
+  // The system's own message boxes; this platform has none, so they do nothing.
+  static void OpenSystemPopupInfo(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*ok*/,
+                                  const std::function<void()>& /*callback*/) {}
+  static void OpenSystemPopupConfirm(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*yes*/,
+                                     std::string_view /*no*/, const std::function<void(bool)>& /*callback*/) {}
 
  protected:
   void Awake() override;

@@ -40,6 +40,19 @@ class ReflectionWrapper {
   static constexpr bool IsValueType() {
     return std::is_arithmetic_v<T> || std::is_enum_v<T> || (std::is_class_v<T> && !std::is_polymorphic_v<T>);
   }
+  // The base class T names (Engine::BaseTypeOf, ENGINE_BASE_TYPE); void when it names none.
+  template <class T>
+  using BaseType = typename Engine::TypeName<T>::Base;
+  // The full name of the base class T names; none when no base is recorded for T.
+  template <class T>
+  static constexpr std::optional<std::string_view> GetBaseType() {
+    if constexpr (std::is_void_v<BaseType<T>>) {
+      return std::nullopt;
+    } else {
+      static_assert(Engine::NamedType<BaseType<T>>, "a recorded base names itself with kFullName");
+      return Engine::TypeName<BaseType<T>>::Full();
+    }
+  }
   // Whether a ToCompare can be stored as a Current: the same type, or one derived from it.
   template <class Current, class ToCompare>
   static constexpr bool IsAssignableFrom() {

@@ -81,6 +81,10 @@ bool SharedPreferencesEditor::commit() {
   return stored && bridge._facts.commitResult;
 }
 
+JavaValue Activity::Call(std::string_view method, std::vector<JavaValue> arguments) const {
+  return Bridge::Current().CallStatic(JavaClass::kActivity, method, std::move(arguments));
+}
+
 void JsonObject::put(std::string_view key, const JavaValue& value) {
   Bridge::Current().Record(JavaClass::kJsonObject, "put", {std::string(key), value});
   _json[std::string(key)] = ToJson(value);
@@ -104,6 +108,12 @@ void Bridge::Record(std::string_view className, std::string_view method, std::ve
 const std::string& Bridge::RequireActivity() const {
   if (!_facts.currentActivity) throw BridgeError("java.lang.NullPointerException: no current activity");
   return *_facts.currentActivity;
+}
+
+std::optional<Activity> Bridge::GetCurrentActivity() {
+  Record(JavaClass::kEnginePlayer, "currentActivity");
+  if (!_facts.currentActivity) return std::nullopt;
+  return Activity(*_facts.currentActivity);
 }
 
 SharedPreferences Bridge::GetDefaultSharedPreferences() {

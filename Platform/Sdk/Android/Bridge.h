@@ -67,6 +67,8 @@ inline constexpr std::string_view kBuildVersion = "android.os.Build$VERSION";
 // The app's own Java part lives in the engine player's package.
 inline constexpr std::string_view kPlayerPackage = "com.gulpora.player";
 inline constexpr std::string_view kPlayerActivity = "com.gulpora.player.PlayerActivityWithANRWatchDog";
+// The engine's Java player class, whose static field "currentActivity" holds the running activity.
+inline constexpr std::string_view kEnginePlayer = "com.gulpora.player.EnginePlayer";
 inline constexpr std::string_view kMyApplication = "com.gulpora.player.MyApplication";
 inline constexpr std::string_view kUserInfoController = "com.gulpora.player.UserInfoController";
 inline constexpr std::string_view kSignatureUtil = "com.gulpora.player.SignatureUtil";
@@ -118,6 +120,20 @@ class IInstallReferrerCallback {
 
 class SharedPreferencesEditor;
 
+// The current activity, as the engine player's "currentActivity" field hands it out. A handle:
+// each call goes to the current runtime's bridge, is recorded under android.app.Activity and
+// answers the result scripted for it with SetStaticResult (none unless set).
+class Activity {
+ public:
+  explicit Activity(std::string className) : _className(std::move(className)) {}
+  // The activity's class path.
+  const std::string& className() const { return _className; }
+  JavaValue Call(std::string_view method, std::vector<JavaValue> arguments = {}) const;
+
+ private:
+  std::string _className;
+};
+
 // android.content.SharedPreferences, the app's default ones (apart from the engine's Prefs). A
 // handle: each call goes to the current runtime's bridge.
 class SharedPreferences {
@@ -163,6 +179,8 @@ class Bridge final : public Engine::RuntimeModule {
   static Bridge& Current();
 
   // ---- the facade; calls that need the current activity throw a BridgeError without it ----
+  // The engine player's static field "currentActivity"; none when there is no activity.
+  std::optional<Activity> GetCurrentActivity();
   // PreferenceManager.getDefaultSharedPreferences(activity).
   SharedPreferences GetDefaultSharedPreferences();
   // UserInfoController.getAndroidId().

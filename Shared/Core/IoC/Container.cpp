@@ -7,9 +7,18 @@
 namespace Shared::Core::IoC {
 
 Container::~Container() {
-  // Objects go in the reverse order of their creation, so each outlives those made after it.
+  // Objects go in the reverse order of their creation, so each outlives those made after it (a
+  // later one may hold a link to an earlier one). The bindings let go first, leaving the creation
+  // list the last owner; given objects, which were there before any was made, go last.
+  std::vector<std::shared_ptr<void>> given;
+  for (auto& slot : _bindings) {
+    if (slot->binding.create)
+      slot->binding.instance.reset();
+    else
+      given.push_back(std::move(slot->binding.instance));
+  }
   while (!_creationOrder.empty()) _creationOrder.pop_back();
-  for (auto& slot : _bindings) slot->binding.instance.reset();
+  while (!given.empty()) given.pop_back();
 }
 
 void Container::Add(Binding binding) {
@@ -84,11 +93,15 @@ void* Container::Obtain(Slot& slot, TypeKey key) {
       if (slot.binding.inject) slot.binding.inject(self, *this);
     } catch (const std::exception& e) {
       Engine::Log::Error("Container: injecting " + slot.binding.fullName + " failed: " + e.what());
+    } catch (...) {
+      Engine::Log::Error("Container: injecting " + slot.binding.fullName + " failed");
     }
     try {
       if (slot.binding.onCreated) slot.binding.onCreated(self);
     } catch (const std::exception& e) {
       Engine::Log::Error("Container: the creation hook of " + slot.binding.fullName + " failed: " + e.what());
+    } catch (...) {
+      Engine::Log::Error("Container: the creation hook of " + slot.binding.fullName + " failed");
     }
   }
   return Cast(slot, key);

@@ -6,12 +6,18 @@ namespace Shared::Core::IoC {
 
 enum class MarkKind { Component, Repository, Service, SignalEvent };
 
-struct BaseAttribute {
-  MarkKind kind;
-  bool Lazy = true;
+// A mark is read-only once made: which mark it is, and whether its class may wait for its first use.
+class BaseAttribute {
+ public:
+  constexpr MarkKind kind() const { return _kind; }
+  constexpr bool Lazy() const { return _lazy; }
 
  protected:
-  constexpr BaseAttribute(MarkKind k, bool lazy) : kind(k), Lazy(lazy) {}
+  constexpr BaseAttribute(MarkKind kind, bool lazy) : _kind(kind), _lazy(lazy) {}
+
+ private:
+  MarkKind _kind;
+  bool _lazy;
 };
 
 struct ComponentAttribute : BaseAttribute {

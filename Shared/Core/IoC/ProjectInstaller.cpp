@@ -3,9 +3,9 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/Scene.h"
-#include "Shared/Repository/Config/ConfigRepository.h"
 #include "Shared/Core/IoC/BindingTable.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
+#include "Shared/Repository/Config/ConfigRepository.h"
 #include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
 #include "Shared/Utilities/SharedUtilities.h"
 
@@ -35,8 +35,8 @@ void ProjectInstaller::InstallBindings(Container& container, const BindingTable&
   // 3. The configuration, read directly and bound before anything else (no creation hook).
   ::Shared::Repository::Config::ConfigRepository repository;
   StaticConfig() = repository.Get();
-  container.BindInstance<Entity::Config::Config, Entity::Config::IConfig>(StaticConfig(),
-                                                                          std::string(Entity::Config::Config::kFullName));
+  container.BindInstance<Entity::Config::Config, Entity::Config::IConfig>(
+      StaticConfig(), std::string(Entity::Config::Config::kFullName));
   // 4. Frame-rate policy.
   Engine::QualitySettings::SetVSyncCount(0);
   Engine::Application::SetTargetFrameRate(StaticConfig()->TargetFrameRate());
@@ -52,8 +52,8 @@ void ProjectInstaller::InstallBindings(Container& container, const BindingTable&
 
 bool ProjectInstaller::TryBindType(const BindingRow& row, MarkKind markType) {
   for (const BaseAttribute& mark : row.marks) {
-    if (mark.kind != markType) continue;
-    bool eager = row.initializable || !mark.Lazy;
+    if (mark.kind() != markType) continue;
+    bool eager = row.initializable || !mark.Lazy();
     _container->Add(row.make(*this, eager));
     return true;
   }
@@ -65,7 +65,7 @@ bool ProjectInstaller::TryDeclareSignal(const BindingRow& row, MarkKind markType
   // is no bus and a match only stops the search.
   if (!row.fullName.ends_with("Signal")) return false;
   for (const BaseAttribute& mark : row.marks)
-    if (mark.kind == markType) return true;
+    if (mark.kind() == markType) return true;
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Shared/Core/Repository/DefaultRepository.h"
@@ -15,6 +16,9 @@ class BoolBaseRepository : public IBoolRepository, public virtual IDefaultReposi
  public:
   const std::string& Name() const override { return _name; }
   bool DefaultValue() const override { return _defaultValue; }
+  // The key and default may be changed after construction.
+  void SetName(std::string name) { _name = std::move(name); }
+  void SetDefaultValue(bool defaultValue) { _defaultValue = defaultValue; }
   OnValueChanged& onValueChanged() override { return _onValueChanged; }
   IBoolRepository& AddHandlers(std::initializer_list<std::shared_ptr<IValueChangedHandler>> handlers) override;
   // In the order they were first added.

@@ -47,15 +47,11 @@ DefaultRepository::DefaultRepository(bool isRemoteConfig) : _path(isRemoteConfig
   for (const auto& [className, entry] : root->items()) {
     if (!entry.is_object())
       throw std::runtime_error("DefaultRepository: the entry " + className + " of " + _path + " is not an object");
+    // Every value is read as text: a number or a boolean as its JSON text (5 reads "5"), null as
+    // the empty text (no key, no default).
     auto& members = _dict[className];
-    for (const auto& [member, value] : entry.items()) {
-      if (value.is_string()) {
-        members[member] = value.get<std::string>();
-      } else if (member == "name" || member == "default_value") {
-        throw std::runtime_error("DefaultRepository: \"" + member + "\" of " + className + " in " + _path +
-                                 " is not a text");
-      }
-    }
+    for (const auto& [member, value] : entry.items())
+      members[member] = value.is_string() ? value.get<std::string>() : value.is_null() ? std::string() : value.dump();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Shared/Core/Repository/DefaultRepository.h"
 #include "Shared/Core/Repository/ILongRepository.h"
@@ -14,6 +15,9 @@ class LongBaseRepository : public ILongRepository, public virtual IDefaultReposi
  public:
   const std::string& Name() const override { return _name; }
   std::int64_t DefaultValue() const override { return _defaultValue; }
+  // The key and default may be changed after construction.
+  void SetName(std::string name) { _name = std::move(name); }
+  void SetDefaultValue(std::int64_t defaultValue) { _defaultValue = defaultValue; }
   OnValueUpdated& onValueUpdated() override { return _onValueUpdated; }
 
   bool SetIfLargeThanCurrentValue(std::int64_t newValue) override;

@@ -1,10 +1,11 @@
 #include "Shared/Entity/Config/Config.h"
 
-#include <charconv>
-#include <system_error>
+#include <cstdint>
+#include <utility>
 
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
+#include "Shared/Utils/NumberText.h"
 
 namespace Shared::Entity::Config {
 
@@ -62,10 +63,9 @@ float Config::InterstitialFakeLoadingTime() const {
   std::call_once(_fakeLoadingTimeOnce, [this] {
     if (!_interstitialFakeLoadingTime || _interstitialFakeLoadingTime->empty()) return;
     const std::string& text = *_interstitialFakeLoadingTime;
-    float parsed = 0.0f;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec == std::errc() && end == text.data() + text.size())
-      _interstitialFakeLoadingTimeFloatValue = parsed;
+    // Invariant float parsing: blanks around, a sign, a decimal point whatever the locale.
+    if (std::optional<float> parsed = Utils::NumberText::ParseFloat(text))
+      _interstitialFakeLoadingTimeFloatValue = *parsed;
     else  // a configuration fault: reported once, read as the default
       Engine::Log::Error("Config->InterstitialFakeLoadingTime: not a number: \"" + text + "\", using 1.5");
   });
@@ -78,9 +78,9 @@ int Config::TargetFrameRate() const { return 60; }
 int Config::FixedDpi() const {
   if (!_fixedDpi || _fixedDpi->empty()) return 0;
   const std::string& text = *_fixedDpi;
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc() && end == text.data() + text.size()) return value;
+  // A decimal integer, blanks around and a sign allowed.
+  std::optional<std::int64_t> value = Utils::NumberText::ParseInteger(text);
+  if (value && std::in_range<int>(*value)) return static_cast<int>(*value);
   if (!_reportedBadFixedDpi.exchange(true)) {
     Engine::Log::Error("Config->FixedDpi: not an integer: \"" + text + "\", using 0");
   }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Screen.h"
 #include "Shared/Core/Handler/IHandler.h"
 #include "Shared/Core/Handler/MarkerMembers.h"
 #include "Shared/Core/Handler/Routine/Initializable/InitializableRegistry.h"
@@ -11,6 +14,7 @@
 #include "Shared/Service/Tracking/TrackingEvent/LoadingToHomeParams.h"
 #include "Shared/Service/Tracking/TrackingScreen.h"
 #include "Shared/Service/Tracking/TrackingUtility.h"
+#include "Shared/View/Ad/IosScaleFactorPlugin.h"
 
 namespace Shared::Service::Loading {
 
@@ -60,14 +64,39 @@ const std::array<std::string_view, 33>& LoadingService::DefaultServiceOrders() {
 }
 
 const std::map<std::string_view, LoadingService::TaskType>& LoadingService::TaskTypes() {
-  static const std::map<std::string_view, TaskType> kTypes = [] {
-    const auto& o = DefaultServiceOrders();
-    std::map<std::string_view, TaskType> t;
-    for (int i : {1, 2, 3, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}) t[o[i]] = TaskType::Free;
-    for (int i : {4, 5, 6, 8, 9, 11, 12, 30, 31}) t[o[i]] = TaskType::TimeOut;
-    for (int i : {10, 13, 14, 15}) t[o[i]] = TaskType::Hard;
-    return t;
-  }();
+  // 30 rows of the order list, TimeOut ones among them; any other name is a TimeOut task.
+  static const std::map<std::string_view, TaskType> kTypes = {
+      {"Shared.Service.SharedAppsFlyer.SharedAppsFlyerService", TaskType::Free},
+      {"Shared.Service.SharedAdjust.AdjustService", TaskType::Free},
+      {"Shared.Service.GameServices.GameServicesService", TaskType::Free},
+      {"Shared.Service.Firebase.MobileFirebaseService", TaskType::TimeOut},
+      {"Shared.Service.FirebaseRemoteConfig.MobileFirebaseRemoteConfigService", TaskType::TimeOut},
+      {"Shared.Service.AppMetrica.AppMetricaService", TaskType::TimeOut},
+      {"Shared.Service.GameInterrupt.GameInterruptService", TaskType::TimeOut},
+      {"Shared.Service.Session.Android.AndroidSessionService", TaskType::TimeOut},
+      {"Shared.Service.Session.DefaultSessionService", TaskType::Hard},
+      {"Shared.Service.Messaging.FirebaseMessagingService", TaskType::TimeOut},
+      {"Shared.Service.Loading.LoadingService", TaskType::TimeOut},
+      {"Shared.Service.ParentControl.ParentControlService", TaskType::Hard},
+      {"Shared.Service.Ump.SharedUmpService", TaskType::Hard},
+      {"Shared.Service.TrackingAuthorization.IosTrackingAuthorizationService", TaskType::Hard},
+      {"Shared.Service.Facebook.FacebookService", TaskType::Free},
+      {"Shared.Service.Ads.SharedLevelPlay.LevelPlayAdService", TaskType::Free},
+      {"Shared.Service.Ads.SharedLevelPlay.Mrec.LevelPlayMrecAdService", TaskType::Free},
+      {"Shared.Service.AdQuality.AdQualityService", TaskType::Free},
+      {"Shared.Service.Ads.Fake.FakeAdService", TaskType::Free},
+      {"Shared.Service.Ads.Fake.FakeBannerAd", TaskType::Free},
+      {"Shared.Service.Ads.Fake.FakeInterstitialAd", TaskType::Free},
+      {"Shared.Service.Ads.Fake.FakeRewardAd", TaskType::Free},
+      {"Shared.Service.Iap.FakeIapService", TaskType::Free},
+      {"Shared.Service.Adverty.Adverty5Service", TaskType::Free},
+      {"Shared.Service.Adverty.Adverty4Service", TaskType::Free},
+      {"Shared.Service.Gadsme.GadsmeService", TaskType::Free},
+      {"Shared.Service.AudioMob.AudioMobService", TaskType::Free},
+      {"Shared.Service.Odeeo.OdeeoService", TaskType::Free},
+      {"Shared.Service.AudioAds.AudioAdsService", TaskType::TimeOut},
+      {"Shared.Service.ErrorTracking.ErrorTrackingService", TaskType::TimeOut},
+  };
   return kTypes;
 }
 
@@ -96,6 +125,13 @@ std::shared_ptr<Core::Async::IAsyncOperation<LoadOperation>> LoadingService::Loa
   return _loadOperation;
 }
 
+namespace {
+std::string HandlerFailure(bool pre, std::size_t index) {
+  return std::string("LoadingService->") + (pre ? "pre" : "post") + "-init handler " + std::to_string(index + 1) +
+         " failed";
+}
+}  // namespace
+
 void LoadingService::RunHandlers(bool pre) {
   // Each handler is isolated: one that throws is logged and the start-up goes on.
   std::vector<Core::Handler::IHandler<>*> handlers =
@@ -105,8 +141,9 @@ void LoadingService::RunHandlers(bool pre) {
     try {
       handlers[i]->Handle();
     } catch (const std::exception& e) {
-      Engine::Log::Error(std::string("LoadingService->") + (pre ? "pre" : "post") + "-init handler " +
-                         std::to_string(i + 1) + " failed: " + e.what());
+      Engine::Log::Error(HandlerFailure(pre, i) + ": " + e.what());
+    } catch (...) {  // whatever a handler throws, the load must complete
+      Engine::Log::Error(HandlerFailure(pre, i));
     }
   }
 }
@@ -121,19 +158,25 @@ Engine::Routine LoadingService::CRStartUp() {
     if (!service) continue;
     std::string_view name = InitializableRegistry::KeyOf(service);
     switch (TaskTypeOf(name)) {
-      case TaskType::Free: handlers.push_back(std::make_shared<InitializableHandler>(service, name, 0, true)); break;
-      case TaskType::TimeOut: handlers.push_back(std::make_shared<InitializableHandler>(service, name, timeout, false)); break;
-      case TaskType::Hard: handlers.push_back(std::make_shared<InitializableHandler>(service, name, 0, false)); break;
+      case TaskType::Free:
+        handlers.push_back(std::make_shared<InitializableHandler>(service, name, 0, true));
+        break;
+      case TaskType::TimeOut:
+        handlers.push_back(std::make_shared<InitializableHandler>(service, name, timeout, false));
+        break;
+      case TaskType::Hard:
+        handlers.push_back(std::make_shared<InitializableHandler>(service, name, 0, false));
+        break;
     }
   }
   const int count = static_cast<int>(handlers.size());
   auto operation = _loadOperation;
-  InitializableHandlerChain chain(
-      [this](float total, const Times& times) { OnChainComplete(total, times); },
-      [operation, count](int step) {
-        operation->Data().LoadingPercent = static_cast<int>(static_cast<float>(step) / static_cast<float>(count) * 100.0f);
-      },
-      std::move(handlers));
+  InitializableHandlerChain chain([this](float total, const Times& times) { OnChainComplete(total, times); },
+                                  [operation, count](int step) {
+                                    operation->Data().LoadingPercent =
+                                        static_cast<int>(static_cast<float>(step) / static_cast<float>(count) * 100.0f);
+                                  },
+                                  std::move(handlers));
   Engine::Routine run = chain.Handle();
   co_await run;
 
@@ -141,6 +184,22 @@ Engine::Routine LoadingService::CRStartUp() {
   _loadOperation->Data().LoadState = LoadState::Finished;
   _loadOperation->Success();
   if (_onLoadComplete) _onLoadComplete();
+}
+
+void LoadingService::LogIosDeviceInfo() {
+  if (Engine::Application::platform() != Engine::RuntimePlatform::IPhonePlayer) return;
+  using Plugin = View::Ad::IosScaleFactorPlugin;
+  Engine::JsonValue info = Engine::JsonValue::object();
+  info["scaleFactor"] = Plugin::GetScaleFactor();
+  info["nativeScaleFactor"] = Plugin::GetNativeScaleFactor();
+  info["ScreenWidthInPixels"] = Plugin::GetScreenWidthInPixels();
+  info["ScreenHeightInPixels"] = Plugin::GetScreenHeightInPixels();
+  info["ScreenWidthInPoints"] = Plugin::GetScreenWidthInPoints();
+  info["ScreenHeightInPoints"] = Plugin::GetScreenHeightInPoints();
+  info["Screen.width"] = Engine::Screen::width();
+  info["Screen.height"] = Engine::Screen::height();
+  info["Screen.safeArea"] = Engine::Screen::safeArea();
+  Engine::Log::Info("iOS Device: " + Engine::Json::Dump(info));
 }
 
 void LoadingService::OnChainComplete(float totalSeconds, const Times& times) {

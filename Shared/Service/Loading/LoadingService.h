@@ -49,6 +49,10 @@ class LoadingService final : public ILoadingService, public Core::IoC::IIoC, pub
   const std::function<void()>& OnLoadComplete() const override { return _onLoadComplete; }
   void SetOnLoadComplete(std::function<void()> callback) override { _onLoadComplete = std::move(callback); }
 
+  // The iOS screen diagnostic: "iOS Device: " and a JSON object of the native plug-in's and the
+  // screen's metrics, logged only where the platform is iOS. Nothing calls it.
+  static void LogIosDeviceInfo();
+
   // Seconds of the last start-up: total and per task (by short service name), for the app's report.
   float totalSeconds() const { return _totalSeconds; }
   const Times& taskTimes() const { return _taskTimes; }

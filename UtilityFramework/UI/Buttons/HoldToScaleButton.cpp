@@ -1,6 +1,7 @@
 #include "UtilityFramework/UI/Buttons/HoldToScaleButton.h"
 
 void HoldToScaleButton::Awake() {
+  if (!_scaleTarget) _scaleTarget = &transform();
   _baseScale = transform().localScale();
   _button = GetComponent<Engine::Button>();
 }

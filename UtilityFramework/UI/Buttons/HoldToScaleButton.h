@@ -18,6 +18,9 @@ class HoldToScaleButton : public Engine::Behaviour,
   // Set by the template.
   Engine::Vector3 scaleValue() const { return _scaleValue; }
   void SetScaleValue(Engine::Vector3 scale) { _scaleValue = scale; }
+  // Set by the template; the own transform when it sets none. Nothing reads it.
+  Engine::Transform* scaleTarget() const { return _scaleTarget.Get(); }
+  void SetScaleTarget(Engine::Transform* target) { _scaleTarget = target; }
   bool onHold() const { return _onHold; }
 
   void OnPointerDown(Engine::PointerEventData& eventData) override;
@@ -33,6 +36,7 @@ class HoldToScaleButton : public Engine::Behaviour,
   void Release();
 
   Engine::Vector3 _scaleValue{1.2f, 1.2f, 1.2f};
+  Engine::Ref<Engine::Transform> _scaleTarget;
   Engine::Vector3 _baseScale = Engine::Vector3::one();
   bool _onHold = false;
   Engine::Button* _button = nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "Scripts/Installer/ProjectBindings.h"
 
@@ -165,16 +168,20 @@ const Expected kExpected[] = {
     {145, "Shared.Service.Ads.SharedLevelPlay.FS.ApsVideoFetcher", MarkKind::Component, false},
     {146, "Shared.Service.Ads.SharedLevelPlay.Banner.ApsBannerFetcher", MarkKind::Component, false},
     {147, "Shared.Service.Ads.Common.RewardedAdLocalizationFailMessageResolver", MarkKind::Component, false},
-    {148, "Shared.Service.Tracking.Handler.SharedAppsFlyer.AppsFlyerAdRevenueTrackingHandler", MarkKind::Component, false},
+    {148, "Shared.Service.Tracking.Handler.SharedAppsFlyer.AppsFlyerAdRevenueTrackingHandler", MarkKind::Component,
+     false},
     {149, "Shared.Service.Tracking.Handler.Mmp.MmpTrackingHandler", MarkKind::Component, false},
     {150, "Shared.Service.Tracking.Handler.LevelPlay.LevelPlayUserPropertyHandler", MarkKind::Component, false},
     {151, "Shared.Service.Tracking.Handler.Firebase.FirebaseTrackingHandler", MarkKind::Component, false},
     {152, "Shared.Service.Tracking.Handler.Firebase.FirebaseUserPropertyHandler", MarkKind::Component, false},
     {153, "Shared.Service.Tracking.Handler.AppMetrica.AppMetricaTrackingHandler", MarkKind::Component, false},
     {154, "Shared.Service.Tracking.Handler.AppMetrica.AppMetricaUserPropertyHandler", MarkKind::Component, false},
-    {155, "Shared.Service.Tracking.Handler.AppMetrica.Internal.AppMetricaAdRevenueTrackingHandler", MarkKind::Component, false},
-    {156, "Shared.Service.Tracking.Handler.AppMetrica.Internal.AppMetricaCustomTrackingHandler", MarkKind::Component, false},
-    {157, "Shared.Service.Tracking.Handler.AppMetrica.Internal.AppMetricaGooglePlaySubscriptionTrackingHandler", MarkKind::Component, false},
+    {155, "Shared.Service.Tracking.Handler.AppMetrica.Internal.AppMetricaAdRevenueTrackingHandler", MarkKind::Component,
+     false},
+    {156, "Shared.Service.Tracking.Handler.AppMetrica.Internal.AppMetricaCustomTrackingHandler", MarkKind::Component,
+     false},
+    {157, "Shared.Service.Tracking.Handler.AppMetrica.Internal.AppMetricaGooglePlaySubscriptionTrackingHandler",
+     MarkKind::Component, false},
     {158, "Shared.Service.Tracking.EventModify.TrackingEventGameStartCountModifier", MarkKind::Component, false},
     {159, "Shared.Service.Tracking.EventModify.TrackingEventCountModifier", MarkKind::Component, false},
     {160, "Shared.Service.Tracking.EventModify.TrackingEventGooglePlayReferrerModifier", MarkKind::Component, false},
@@ -197,8 +204,8 @@ TEST(ProjectBindingsTest, EveryRowSitsAtItsRankWithItsMarkAndEagerness) {
     EXPECT_TRUE(seen.insert(row->rank).second) << "rank used twice";
     EXPECT_EQ(row->fullName, e.fullName);
     ASSERT_EQ(row->marks.size(), 1u) << "no class carries two marks";
-    EXPECT_EQ(row->marks[0].kind, e.mark);
-    EXPECT_EQ(row->initializable || !row->marks[0].Lazy, e.eager);
+    EXPECT_EQ(row->marks[0].kind(), e.mark);
+    EXPECT_EQ(row->initializable || !row->marks[0].Lazy(), e.eager);
   }
 }
 
@@ -253,6 +260,80 @@ TEST_F(ProjectInstallTest, TheWholeTableInstallsAndTheSharedContractsResolveToTh
             nullptr);
   Step(10);
   EXPECT_EQ(log().Count(Engine::LogType::Exception), 0u);
+}
+
+}  // namespace
+
+#include "Shared/Core/IoC/IIoC.h"
+#include "Shared/Core/LifeCycle/IFrameUpdate.h"
+#include "Shared/Core/Repository/DefaultRepository.h"
+#include "Shared/Core/Repository/RemoteConfig/IFirebaseRemoteConfigRepository.h"
+#include "Shared/Core/Repository/Template/ITemplateRepository.h"
+#include "Shared/Service/Loading/IPreInitHandler.h"
+#include "Shared/Service/Tracking/ITrackingService.h"
+
+namespace {
+
+using Shared::Core::IoC::ProbeOf;
+using Shared::Core::IoC::TypeKey;
+using Shared::Core::IoC::TypeProbe;
+
+// A row that leaves out a contract its class derives from is not resolved through it, and a
+// marker chain or ResolveAll passes it over without a word. Every contract some row lists, and the
+// markers the framework resolves by, must therefore be listed by every row whose class derives
+// from it.
+TEST(ProjectBindingsTest, EveryRowListsEachContractOfTheTableThatItsClassDerivesFrom) {
+  namespace Core = Shared::Core;
+  std::vector<TypeProbe> contracts = {
+      ProbeOf<Core::Handler::Routine::Initializable::IInitializable>(),
+      ProbeOf<Core::LifeCycle::IFrameUpdate>(),
+      ProbeOf<Core::LifeCycle::IApplicationPause>(),
+      ProbeOf<Shared::Service::Tracking::ITrackingService>(),
+      ProbeOf<Core::Repository::RemoteConfig::IFirebaseRemoteConfigRepository>(),
+      ProbeOf<Shared::Service::Loading::IPreInitHandler>(),
+      ProbeOf<Shared::Service::Loading::IPostInitHandler>(),
+      ProbeOf<Core::IoC::IIoC>(),
+      ProbeOf<Shared::Utilities::ISharedUtility>(),
+      ProbeOf<Core::Repository::IDefaultRepositoryExtensions>(),
+  };
+  const auto table = Game::ProjectBindings();
+  for (const auto* row : table.Ordered())
+    for (const TypeProbe& c : row->contracts)
+      if (std::none_of(contracts.begin(), contracts.end(), [&](const TypeProbe& k) { return k.key == c.key; }))
+        contracts.push_back(c);
+  // The two view pools answer as pools only, so the template contract resolves to the shared
+  // loader (see the table).
+  const std::set<std::pair<std::string, TypeKey>> leftOut = {
+      {"Shared.Core.View.Loading.UIActivityIndicatorPool",
+       Core::IoC::KeyOf<Core::Repository::Template::ITemplateRepository>()},
+      {"Shared.Core.View.Loading.UIActivityIndicatorPool", Core::IoC::KeyOf<Shared::Utilities::ISharedUtility>()},
+      {"Shared.Core.View.FloatingMessage.UIFloatingMessagePool",
+       Core::IoC::KeyOf<Core::Repository::Template::ITemplateRepository>()},
+      {"Shared.Core.View.FloatingMessage.UIFloatingMessagePool", Core::IoC::KeyOf<Shared::Utilities::ISharedUtility>()},
+  };
+  for (const auto* row : table.Ordered()) {
+    for (const TypeProbe& c : contracts) {
+      if (c.key == row->type.key || !c.IsBaseOf(row->type)) continue;
+      const bool listed =
+          std::any_of(row->contracts.begin(), row->contracts.end(), [&](const TypeProbe& l) { return l.key == c.key; });
+      if (!listed && !leftOut.contains({row->fullName, c.key}))
+        ADD_FAILURE() << row->fullName << " (rank " << row->rank << ") derives from " << c.name
+                      << " but does not list it";
+    }
+  }
+}
+
+TEST(ProjectBindingsTest, TheContractProbeFollowsTheLanguagesBaseRules) {
+  struct IFace {
+    virtual ~IFace() = default;
+  };
+  struct Middle : virtual IFace {};
+  struct Impl : Middle, virtual IFace {};
+  struct Hidden : private IFace {};
+  EXPECT_TRUE(ProbeOf<IFace>().IsBaseOf(ProbeOf<Impl>()));
+  EXPECT_TRUE(ProbeOf<Impl>().IsBaseOf(ProbeOf<Impl>()));
+  EXPECT_FALSE(ProbeOf<Impl>().IsBaseOf(ProbeOf<IFace>()));
+  EXPECT_FALSE(ProbeOf<IFace>().IsBaseOf(ProbeOf<Hidden>()));
 }
 
 }  // namespace

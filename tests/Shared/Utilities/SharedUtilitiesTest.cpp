@@ -13,9 +13,9 @@
 #include "Support/EngineFixture.h"
 #include "Support/TempFolders.h"
 
-using Shared::Utilities::SharedUtilities;
 using Sdk::Android::Bridge;
 using Sdk::Android::JavaClass::kUserInfoController;
+using Shared::Utilities::SharedUtilities;
 
 namespace {
 
@@ -74,9 +74,9 @@ TEST_F(SharedUtilitiesTest, LowEndBelow3072MegabytesAndReachabilityByEitherNetwo
   EXPECT_FALSE(SharedUtilities::IsLowEndDevice());
 
   using Engine::NetworkReachability;
-  for (auto [reach, expected] : {std::pair{NetworkReachability::NotReachable, false},
-                                 std::pair{NetworkReachability::ViaCarrierData, true},
-                                 std::pair{NetworkReachability::ViaLocalAreaNetwork, true}}) {
+  for (auto [reach, expected] :
+       {std::pair{NetworkReachability::NotReachable, false}, std::pair{NetworkReachability::ViaCarrierData, true},
+        std::pair{NetworkReachability::ViaLocalAreaNetwork, true}}) {
     Engine::Device::SetInternetReachability(reach);
     EXPECT_EQ(SharedUtilities::IsInternetReachability(), expected);
   }
@@ -102,6 +102,19 @@ TEST_F(SharedUtilitiesTest, DefaultSharedPreferencesGoThroughTheAndroidSide) {
   EXPECT_THROW(SharedUtilities::GetDefaultSharedPreferences(), Sdk::Android::BridgeError);
 }
 
+TEST_F(SharedUtilitiesTest, TheCurrentActivityIsReadFromThePlayerAndItsCallsAreRecorded) {
+  Bridge& bridge = Bridge::Current();
+  std::optional<Sdk::Android::Activity> activity = SharedUtilities::GetCurrentActivity();
+  ASSERT_TRUE(activity.has_value());
+  EXPECT_EQ(activity->className(), Sdk::Android::JavaClass::kPlayerActivity);
+  EXPECT_EQ(bridge.CallsTo(Sdk::Android::JavaClass::kEnginePlayer, "currentActivity").size(), 1u);
+  bridge.SetStaticResult(Sdk::Android::JavaClass::kActivity, "isFinishing", false);
+  EXPECT_EQ(activity->Call("isFinishing"), Sdk::Android::JavaValue(false));
+  EXPECT_EQ(bridge.CallsTo(Sdk::Android::JavaClass::kActivity, "isFinishing").size(), 1u);
+  bridge.facts().currentActivity.reset();
+  EXPECT_FALSE(SharedUtilities::GetCurrentActivity().has_value());
+}
+
 struct DpCase {
   const char* fixedDpi;
   int densityDpi;
@@ -111,11 +124,8 @@ struct DpCase {
 
 TEST_F(SharedUtilitiesTest, DpToPixelsUsesTheFixedDpiOnlyWhenSetAndBelowTheDevices) {
   const DpCase cases[] = {
-      {"0", 420, 2.625f, 26.25f},
-      {"", 420, 2.625f, 26.25f},
-      {"320", 420, 2.625f, 20.0f},
-      {"480", 420, 2.625f, 26.25f},
-      {"420", 420, 2.625f, 26.25f},
+      {"0", 420, 2.625f, 26.25f},   {"", 420, 2.625f, 26.25f},    {"320", 420, 2.625f, 20.0f},
+      {"480", 420, 2.625f, 26.25f}, {"420", 420, 2.625f, 26.25f},
   };
   for (const DpCase& c : cases) {
     InstallWithFixedDpi(c.fixedDpi);
@@ -142,7 +152,8 @@ TEST_F(SharedUtilitiesTest, AMissingVersionResourceOrEntryReachesTheCaller) {
 
 TEST_F(SharedUtilitiesTest, FilterByContainsKeepsMatchingEntriesInOrderCaseSensitively) {
   const std::vector<std::string> names = {"GadsmeBanner", "Adverty", "gadsme", "BigGadsme", ""};
-  EXPECT_EQ(SharedUtilities::FilterByContains(names, "Gadsme"), (std::vector<std::string>{"GadsmeBanner", "BigGadsme"}));
+  EXPECT_EQ(SharedUtilities::FilterByContains(names, "Gadsme"),
+            (std::vector<std::string>{"GadsmeBanner", "BigGadsme"}));
   EXPECT_EQ(SharedUtilities::FilterByContains(names, "").size(), names.size());
 }
 
@@ -226,10 +237,10 @@ struct FitCase {
 
 TEST_F(SharedUtilitiesTest, FullFillHeightFitsTheHeightUnlessTheWidthWouldOverflow) {
   const FitCase cases[] = {
-      {50, 100, 200, 200, 2.0f},   // fills the height
-      {100, 50, 200, 200, 2.0f},   // the height would give 4, too wide: fits the width
-      {100, 100, 50, 300, 0.5f},   // shrinks to the width
-      {0, 100, 200, 200, 1.0f},    // no size: left as it is
+      {50, 100, 200, 200, 2.0f},  // fills the height
+      {100, 50, 200, 200, 2.0f},  // the height would give 4, too wide: fits the width
+      {100, 100, 50, 300, 0.5f},  // shrinks to the width
+      {0, 100, 200, 200, 1.0f},   // no size: left as it is
   };
   for (const FitCase& c : cases) {
     RectTransform* me = MakeRect("me", 0, 0, c.width, c.height);

@@ -35,6 +35,24 @@ struct Derived : Base, Shared::Utilities::ISharedLogTag {
   std::string LogTag() const override { return std::string(SharedLogTag::Audio); }
 };
 
+// Objects that are not components, logging from their base class.
+struct NamedBase : Engine::INamedObject {
+  ENGINE_NAMED_TYPE("Test.Logging.NamedBase")
+  void Report() const { SharedLogger::LogInfo(LogSource(this), {}); }
+};
+struct NamedService final : NamedBase {
+  ENGINE_NAMED_TYPE("Test.Logging.NamedService")
+};
+// A base that names only itself; the subclass names itself as an Engine::INamedObject.
+struct Reporter {
+  static constexpr std::string_view kFullName = "Test.Logging.Reporter";
+  virtual ~Reporter() = default;
+  void Report() const { SharedLogger::LogInfo(LogSource(this), {}); }
+};
+struct LateNamed final : Reporter, Engine::INamedObject {
+  ENGINE_NAMED_TYPE("Test.Logging.LateNamed")
+};
+
 class SharedLoggerTest : public TestSupport::EngineTest {
  protected:
   std::vector<std::string> Texts() {
@@ -121,6 +139,17 @@ TEST_F(SharedLoggerTest, ComponentsAreNamedByTheirRunTimeTypeAndBehaviourValuesB
   SharedLogger::LogInfoCustom("[Custom]", "Cls", "Fn", {"who", derived, "odd"});
   EXPECT_EQ(Texts(), (std::vector<std::string>{R"([Audio] Derived->Report: {"hp":3})",
                                                R"([Custom] Cls->Fn: {"who":"Behaviour Speaker"})"}));
+}
+
+TEST_F(SharedLoggerTest, ObjectsThatNameThemselvesAreNamedByTheirRunTimeType) {
+  NamedService service;
+  service.Report();
+  LateNamed late;
+  late.Report();
+  Reporter reporter;
+  reporter.Report();
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{" NamedService->Report: {}", " LateNamed->Report: {}", " Reporter->Report: {}"}));
 }
 
 TEST_F(SharedLoggerTest, TheJsonFamilyNumbersRepeatedKeysAndJoinsTheMessage) {

@@ -1,7 +1,6 @@
-#include "UtilityFramework/Device/DeviceManager.h"
-
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "Support/EngineFixture.h"
 #include "Support/TempFolders.h"
 #include "UtilityFramework/Device/DeviceInfo.h"
+#include "UtilityFramework/Device/DeviceManager.h"
 
 using namespace Engine;
 
@@ -148,15 +148,13 @@ TEST_F(DeviceManagerTest, ScreenShapes) {
     bool tall, tablet;
   };
   const Case cases[] = {
-      {1080, 2160, 420.0f, true, false},  // exactly 2:1
-      {1080, 2159, 420.0f, false, false},
-      {2160, 1080, 420.0f, true, false},  // landscape counts the same
-      {1536, 2048, 264.0f, false, true},  // 9.7 inches, quotient 1
-      {1536, 2048, 500.0f, false, false},  // 5.1 inches
-      {1536, 2048, 0.0f, false, false},   // unknown dpi
-      {1536, 2048, -1.0f, false, false},
-      {1200, 2400, 150.0f, true, false},  // large, but quotient 2
-      {0, 0, 264.0f, false, false},       // no screen
+      {1080, 2160, 420.0f, true, false},                                      // exactly 2:1
+      {1080, 2159, 420.0f, false, false}, {2160, 1080, 420.0f, true, false},  // landscape counts the same
+      {1536, 2048, 264.0f, false, true},                                      // 9.7 inches, quotient 1
+      {1536, 2048, 500.0f, false, false},                                     // 5.1 inches
+      {1536, 2048, 0.0f, false, false},                                       // unknown dpi
+      {1536, 2048, -1.0f, false, false},  {1200, 2400, 150.0f, true, false},  // large, but quotient 2
+      {0, 0, 264.0f, false, false},                                           // no screen
   };
   for (const Case& c : cases) {
     SetScreen(c.width, c.height, c.dpi);
@@ -225,6 +223,12 @@ TEST_F(DeviceManagerTest, LowFpsLowersTheQualityDownToZero) {
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
   manager->OpenUrl("https://example.com/help");
   EXPECT_EQ(Application::openedURLs(), (std::vector<std::string>{"https://example.com/help"}));
+}
+
+TEST_F(DeviceManagerTest, FpsWithoutAMeasuredFrameIsInfiniteNotADivisionByZero) {
+  DeviceManager* manager = DeviceManager::I();
+  EXPECT_EQ(manager->GetFPS(), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(manager->LOW_FPS_THRESHOLD(), 30);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "UtilityFramework/Maths/CustomBigInteger.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "UtilityFramework/Maths/CustomBigInteger.h"
 
 namespace {
 
@@ -59,6 +59,8 @@ TEST(CustomBigIntegerTest, ToStringTable) {
       {Big(9.99999f, 5), "999.9K", "999.9K"},
       {Big(2.0f, 70), "2.00E70", "2.00E70"},
       {Big(5.0f, 68), "500c", "500c"},
+      // The last postfix ends at e = 68; from 69 on the exponent is written out.
+      {Big(1.0f, 69), "1.00E69", "1.00E69"},
       {Big(1.0f, 9), "1B", "1B"},
   };
   for (const auto& c : cases) {

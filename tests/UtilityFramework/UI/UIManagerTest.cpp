@@ -61,6 +61,15 @@ class DecliningPopup : public RecordingView<DecliningPopup> {
   }
 };
 
+// On the bottom layer, taking the key.
+class BackdropView : public RecordingView<BackdropView> {
+  ENGINE_COMPONENT("Test.BackdropView")
+
+ public:
+  int backKeys = 0;
+  void HandleBackKey() override { ++backKeys; }
+};
+
 class CoverView : public RecordingView<CoverView> {
   ENGINE_COMPONENT("Test.CoverView")
 };
@@ -80,6 +89,7 @@ class UIManagerTest : public TestSupport::ViewTest {
     RegisterView<ToastPopup>({.layer = EUILayer::Popup});
     RegisterView<DecliningPopup>({.layer = EUILayer::AlwaysOnTop});
     RegisterView<CoverView>({.layer = EUILayer::AlwaysOnTop, .enterAnimation = true});
+    RegisterView<BackdropView>({.layer = EUILayer::Background});
   }
 
   static std::vector<BaseUIView*> Listed(EUILayer layer) {
@@ -322,6 +332,26 @@ INSTANTIATE_TEST_SUITE_P(
         BackKeyCase{"NothingWithoutFocus", {"UI/HomeMenu", "UI/RewardPopup"}, false, 0, 0, 0},
         BackKeyCase{"NothingWithoutAView", {}, true, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIManagerTest, TheBackKeyWalksEveryLayerDownToAHandlingViewOnTheBackground) {
+  BackdropView::I();
+  DecliningPopup::I();
+  for (const char* id : {"UI/BackdropView", "UI/ShopMenu", "UI/ToastPopup", "UI/DecliningPopup"}) UIManager::Push(id);
+  PressBack();
+  Step(2);
+  EXPECT_EQ(DecliningPopup::I()->offered, 1);
+  EXPECT_EQ(BackdropView::I()->backKeys, 1);
+}
+
+TEST_F(UIManagerTest, AViewMakesRoomAtTheBottomWhileABannerIsComing) {
+  Engine::RectTransform* rect = Engine::RectTransform::Create("panel");
+  rect->SetOffsetMin({15.0f, 30.0f});
+  BaseUIView::AdaptUIBannerAds(rect->sceneObject(), true);
+  EXPECT_EQ(rect->offsetMin(), Engine::Vector2(15.0f, 120.0f));
+  BaseUIView::AdaptUIBannerAds(rect->sceneObject(), false);
+  EXPECT_EQ(rect->offsetMin(), Engine::Vector2(15.0f, 0.0f));
+  BaseUIView::AdaptUIBannerAds(*Engine::SceneObject::Create("plain"), true);  // no rectangle: left alone
+}
 
 TEST_F(UIManagerTest, AHiddenViewDoesNotTakeTheBackKey) {
   UIManager::Push("UI/HomeMenu");

@@ -1,14 +1,24 @@
-#include "UtilityFramework/Utils/ReflectionWrapper.h"
-
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Engine.h"
+#include "UtilityFramework/Utils/ReflectionWrapper.h"
 
 namespace ReflectionWrapperTesting {
 enum class ESize { SMALL = 1, LARGE = 5 };
+struct Prop {
+  static constexpr std::string_view kFullName = "Test.Reflection.Prop";
+};
+struct Crate : Prop {
+  static constexpr std::string_view kFullName = "Test.Reflection.Crate";
+};
+// Names no base of its own, although its parent does.
+struct SmallCrate : Crate {
+  static constexpr std::string_view kFullName = "Test.Reflection.SmallCrate";
+};
 }  // namespace ReflectionWrapperTesting
 
 ENGINE_ENUM_NAMES(ReflectionWrapperTesting::ESize, SMALL, LARGE)
+ENGINE_BASE_TYPE(ReflectionWrapperTesting::Crate, ReflectionWrapperTesting::Prop)
 
 namespace {
 
@@ -36,6 +46,14 @@ TEST(ReflectionWrapperTest, FieldsOfADescribedEnumeration) {
   EXPECT_EQ(fields[0].second, "SMALL");
   EXPECT_EQ(fields[1].first, ESize::LARGE);
   EXPECT_EQ(ReflectionWrapper::GetMembers<ESize>().size(), 2u);
+}
+
+TEST(ReflectionWrapperTest, TheBaseTypeIsTheOneAClassRecords) {
+  using namespace ReflectionWrapperTesting;
+  static_assert(std::is_same_v<ReflectionWrapper::BaseType<Crate>, Prop>);
+  EXPECT_EQ(ReflectionWrapper::GetBaseType<Crate>(), "Test.Reflection.Prop");
+  EXPECT_EQ(ReflectionWrapper::GetBaseType<Prop>(), std::nullopt);
+  EXPECT_EQ(ReflectionWrapper::GetBaseType<SmallCrate>(), std::nullopt);
 }
 
 }  // namespace

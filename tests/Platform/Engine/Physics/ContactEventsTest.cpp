@@ -96,6 +96,53 @@ TEST_F(ContactEventsTest, TriggerEnterStayOncePerStepAndExitReachBothObjects) {
   EXPECT_EQ(Take(), (Calls{"zone:OnTriggerExit:prop", "prop:OnTriggerExit:zone"}));
 }
 
+// A kinematic body with a solid collider, moved step by step along a path (as the spline-driven
+// props are), through a static trigger; the callbacks follow the objects' creation order.
+TEST_F(ContactEventsTest, AKinematicSolidBodyMovedThroughAStaticTriggerEntersStaysAndExits) {
+  for (bool zoneFirst : {true, false}) {
+    SCOPED_TRACE(zoneFirst ? "zone made first" : "mover made first");
+    auto makeZone = [&] {
+      zone = MakeBox("zone", Vector3::zero(), {2.0f, 2.0f, 2.0f});
+      zone->SetIsTrigger(true);
+      zone->sceneObject().AddComponent<Listener>();
+    };
+    auto makeMover = [&] {
+      prop = MakeBox("mover", {-4.0f, 0.0f, 0.0f});
+      Rigidbody* body = AddBody(prop);
+      body->SetIsKinematic(true);
+      body->SetUseGravity(false);
+      prop->sceneObject().AddComponent<Listener>();
+    };
+    if (zoneFirst) {
+      makeZone();
+      makeMover();
+    } else {
+      makeMover();
+      makeZone();
+    }
+    auto both = [&](const char* what) {
+      const std::string z = std::string("zone:") + what + ":mover", m = std::string("mover:") + what + ":zone";
+      return zoneFirst ? Calls{z, m} : Calls{m, z};
+    };
+    Rigidbody* body = prop->sceneObject().GetComponent<Rigidbody>();
+    Calls seen;
+    for (int i = 1; i <= 16; ++i) {  // 0.5 per step, from x = -4 to x = 4
+      body->MovePosition({-4.0f + 0.5f * static_cast<float>(i), 0.0f, 0.0f});
+      Steps(1);
+      for (std::string& call : Take()) seen.push_back(std::move(call));
+    }
+    ASSERT_GE(seen.size(), 6u);
+    EXPECT_EQ(Calls(seen.begin(), seen.begin() + 2), both("OnTriggerEnter"));
+    EXPECT_EQ(Calls(seen.end() - 2, seen.end()), both("OnTriggerExit"));
+    const Calls stay = both("OnTriggerStay");
+    for (std::size_t i = 2; i + 2 < seen.size(); ++i) EXPECT_EQ(seen[i], stay[i % 2]) << "call " << i;
+    Destroy(&zone->sceneObject());
+    Destroy(&prop->sceneObject());
+    Steps(1);
+    Take();
+  }
+}
+
 TEST_F(ContactEventsTest, LayerChangeInsideAStayCallbackEndsThePairWithTheNextStep) {
   Physics::IgnoreLayerCollision(8, 0);
   MakeZoneAndProp();

@@ -173,4 +173,59 @@ TEST_F(ContainerTest, AFailedInjectionIsLoggedAndLeavesTheObjectPartlyFilled) {
   EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "Test.NeedsMissing"), 1u);
 }
 
+// Fails on its first construction only, as a service whose set-up meets a passing fault.
+struct Flaky {
+  static constexpr std::string_view kFullName = "Test.Flaky";
+  static int& Attempts() {
+    static int attempts = 0;
+    return attempts;
+  }
+  Flaky() {
+    if (Attempts()++ == 0) throw std::runtime_error("not yet");
+  }
+};
+
+TEST_F(ContainerTest, AFactoryThatThrewOnceIsMadeByTheNextResolve) {
+  Flaky::Attempts() = 0;
+  c.Add(MakeBinding<Flaky>("Test.Flaky", false));
+  EXPECT_THROW(c.Resolve<Flaky>(), std::runtime_error);
+  // Not taken for a cycle: the failed construction left nothing half made.
+  EXPECT_NE(c.Resolve<Flaky>(), nullptr);
+  EXPECT_EQ(c.CreatedNames(), (std::vector<std::string>{"Test.Flaky"}));
+}
+
+std::vector<std::string>& Destroyed() {
+  static std::vector<std::string> destroyed;
+  return destroyed;
+}
+struct Earlier {
+  static constexpr std::string_view kFullName = "Test.Earlier";
+  ~Earlier() { Destroyed().push_back("Earlier"); }
+};
+// Holds a link to an earlier object, so it must go first.
+struct Later {
+  static constexpr std::string_view kFullName = "Test.Later";
+  Earlier* earlier = nullptr;
+  void Inject(Resolver& r) { earlier = r.Resolve<Earlier>(); }
+  ~Later() { Destroyed().push_back("Later"); }
+};
+struct Given {
+  static constexpr std::string_view kFullName = "Test.Given";
+  ~Given() { Destroyed().push_back("Given"); }
+};
+
+TEST_F(ContainerTest, ObjectsAreFreedInReverseCreationOrderGivenOnesLast) {
+  Destroyed().clear();
+  {
+    Container own;
+    own.BindInstance<Given>(std::make_shared<Given>(), "Test.Given");
+    // Binding order and creation order agree, so only the reverse order frees Later first.
+    own.Add(MakeBinding<Earlier>("Test.Earlier", false));
+    own.Add(MakeBinding<Later>("Test.Later", false));
+    own.Resolve<Earlier>();
+    own.Resolve<Later>();
+  }
+  EXPECT_EQ(Destroyed(), (std::vector<std::string>{"Later", "Earlier", "Given"}));
+}
+
 }  // namespace

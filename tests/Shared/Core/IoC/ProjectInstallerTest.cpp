@@ -43,6 +43,10 @@ struct Both : IMarker {
 struct BaseMarked : IMarker {
   static constexpr std::string_view kFullName = "Test.BaseMarked";
 };
+// Its base carries a mark; it carries none itself.
+struct UnmarkedSubclass : BaseMarked {
+  static constexpr std::string_view kFullName = "Test.UnmarkedSubclass";
+};
 
 class ProjectInstallerTest : public TestSupport::EngineTest {
  protected:
@@ -84,9 +88,11 @@ TEST_F(ProjectInstallerTest, ComponentMarkWinsAndUnmarkedSubclassesAreNotBound) 
   BindingTable table;
   table.Row<Both, IMarker>(1, {ServiceAttribute(false), ComponentAttribute()});
   table.Row<BaseMarked, IMarker>(2, {RepositoryAttribute()});
+  table.Row<UnmarkedSubclass, BaseMarked, IMarker>(3, {});
   installer.InstallBindings(container, table);
   container.FinishInstall();
-  EXPECT_EQ(container.bindingCount(), 3u);  // the configuration, then one binding per row
+  EXPECT_EQ(container.bindingCount(), 3u);  // the configuration, then one binding per marked row
+  EXPECT_EQ(container.TryResolve<UnmarkedSubclass>(), nullptr);
   // Bound once, by its (lazy) component mark: nothing was created eagerly.
   EXPECT_TRUE(container.CreatedNames().empty());
   EXPECT_EQ(container.ResolveAll<IMarker>().size(), 2u);

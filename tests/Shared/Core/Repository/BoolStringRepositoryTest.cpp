@@ -41,6 +41,17 @@ TEST_F(BoolStringRepositoryTest, OnlyAStoredOneReadsAsTrue) {
   EXPECT_TRUE(sound.Get());
 }
 
+TEST_F(BoolStringRepositoryTest, ARenamedFlagUsesItsNewKeyAndReadsTheDefaultItWasBuiltWith) {
+  SoundRepository sound;
+  sound.SetName("music");
+  sound.SetDefaultValue(false);
+  EXPECT_FALSE(sound.DefaultValue());
+  EXPECT_TRUE(sound.Get()) << "a missing key reads the default fixed at construction";
+  sound.Set(false);
+  EXPECT_EQ(Prefs::GetInt("music", -1), 0);
+  EXPECT_FALSE(Prefs::HasKey("sound"));
+}
+
 TEST_F(BoolStringRepositoryTest, AChangeReachesTheOwnEventThenEachHandlerOnceThenTheHub) {
   SoundRepository sound;
   std::vector<std::string> heard;

@@ -26,7 +26,10 @@ constexpr auto kStored = R"({
   "T.Json": {"name": "j", "default_value": " {\"a\": 3} "},
   "T.BadJson": {"name": "j", "default_value": "{\"a\": "},
   "T.NoName": {"default_value": "1", "other": "ignored"},
-  "T.EmptyName": {"name": "", "default_value": "5"}
+  "T.EmptyName": {"name": "", "default_value": "5"},
+  "T.Number": {"name": 7, "default_value": 5},
+  "T.Flag": {"name": "f", "default_value": true},
+  "T.NullDefault": {"name": "n", "default_value": null}
 })";
 
 struct Record {
@@ -118,6 +121,17 @@ TEST_F(DefaultRepositoryTest, ConstructionTakesAGivenKeyOrTheClassEntry) {
   }
 }
 
+TEST_F(DefaultRepositoryTest, NumbersBooleansAndNullReadAsTheirJsonText) {
+  EXPECT_EQ(Repo().GetName("T.Number"), "7");
+  EXPECT_EQ(Repo().GetString("T.Number"), "5");
+  EXPECT_TRUE(Repo().GetBool("T.Flag"));
+  EXPECT_EQ(Repo().GetString("T.NullDefault"), std::nullopt);
+  Configured configured("T.Number");
+  EXPECT_EQ(configured.Name(), "7");
+  EXPECT_EQ(configured.DefaultValue(), 5);
+  EXPECT_EQ(log().Count(Engine::LogType::Error), 0u);
+}
+
 TEST_F(DefaultRepositoryTest, EachResourceIsReadOnce) {
   Repo().GetName("T.Int");
   Repo().GetName("T.Json");
@@ -127,8 +141,6 @@ TEST_F(DefaultRepositoryTest, EachResourceIsReadOnce) {
 TEST_F(DefaultRepositoryTest, AMissingOrMalformedResourceFailsEveryLookup) {
   resources.Write("Repository/RepositoryConfigurations.json", "[1, 2]");
   DefaultRepositoryExtensions::Reset();
-  EXPECT_THROW(Repo(), std::runtime_error);
-  resources.Write("Repository/RepositoryConfigurations.json", R"({"T.X": {"name": 3}})");
   EXPECT_THROW(Repo(), std::runtime_error);
   TestSupport::TempResources empty;
   DefaultRepositoryExtensions::Reset();

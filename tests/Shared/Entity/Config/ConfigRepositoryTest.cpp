@@ -42,7 +42,14 @@ TEST_F(ConfigRepositoryTest, ComputedValuesAndTheirDefaults) {
       {R"({})", 1.5f, 0, 0},
       {R"({"interstitial_fake_loading_time": {"android": ""}, "fixed_dpi": {"android": ""}})", 1.5f, 0, 0},
       {R"({"interstitial_fake_loading_time": {"android": "2.25"}, "fixed_dpi": {"android": "320"}})", 2.25f, 320, 0},
-      {R"({"interstitial_fake_loading_time": {"android": "2,25"}, "fixed_dpi": {"android": "3x"}})", 1.5f, 0, 2},
+      // The invariant float form takes "," as a thousands separator.
+      {R"({"interstitial_fake_loading_time": {"android": "2,25"}, "fixed_dpi": {"android": "3x"}})", 225.0f, 0, 1},
+      {R"({"interstitial_fake_loading_time": {"android": "2.2.5"}, "fixed_dpi": {"android": "3.5"}})", 1.5f, 0, 2},
+      // Blanks around and a sign are part of the invariant number forms.
+      {R"({"interstitial_fake_loading_time": {"android": " 2.25 "}, "fixed_dpi": {"android": " +320 "}})", 2.25f, 320,
+       0},
+      {R"({"interstitial_fake_loading_time": {"android": "-0.5"}, "fixed_dpi": {"android": "-160"}})", -0.5f, -160, 0},
+      {R"({"fixed_dpi": {"android": "4294967616"}})", 1.5f, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Sdk/Ios/ScaleFactorPlugin.h"
 #include "Shared/Core/Handler/IHandler.h"
 #include "Shared/Core/Handler/Routine/Initializable/InitializableRegistry.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
@@ -32,11 +37,20 @@ struct Service : IInitializable {
   }
 };
 
-struct Handler : Shared::Core::Handler::IHandler<>, IPreInitHandler, IPostInitHandler {
+// One handler class per marker; each writes its word into the journal, or throws it.
+template <class Marker>
+struct Handler : Shared::Core::Handler::IHandler<>, Marker {
   static constexpr std::string_view kFullName = "Test.Handler";
   std::vector<std::string>* journal = nullptr;
-  void Handle() override { journal->push_back("handler"); }
+  std::string word;
+  bool throwsInt = false;
+  void Handle() override {
+    if (throwsInt) throw 42;
+    journal->push_back(word);
+  }
 };
+using PreHandler = Handler<IPreInitHandler>;
+using PostHandler = Handler<IPostInitHandler>;
 
 class LoadingServiceTest : public TestSupport::EngineTest {
  protected:
@@ -84,7 +98,8 @@ TEST_F(LoadingServiceTest, ProgressIsTheShareOfFinishedTasks) {
     Step(1, 0.1f);
     seen.push_back(op->Data().LoadingPercent);
   }
-  EXPECT_EQ(seen, (std::vector<int>{4, 9, 14, 19, 23, 28, 33, 38, 42, 47, 52, 57, 61, 66, 71, 76, 80, 85, 90, 95, 100}));
+  EXPECT_EQ(seen,
+            (std::vector<int>{4, 9, 14, 19, 23, 28, 33, 38, 42, 47, 52, 57, 61, 66, 71, 76, 80, 85, 90, 95, 100}));
   EXPECT_TRUE(op->IsComplete());
   EXPECT_TRUE(op->IsSuccess());
   EXPECT_EQ(op->Data().LoadState, LoadState::Finished);
@@ -132,16 +147,43 @@ TEST_F(LoadingServiceTest, AThrowingServiceDoesNotStopTheStartUp) {
 
 TEST_F(LoadingServiceTest, HandlersRunAroundTheServicesAndCompletionIsAnnounced) {
   std::vector<std::string> journal;
-  auto handler = std::make_shared<Handler>();
-  handler->journal = &journal;
-  container.BindInstance<Handler, IPreInitHandler, IPostInitHandler>(handler, "Test.Handler");
+  // Bound in the order post, pre: each chain takes only its own marker's members.
+  auto post = std::make_shared<PostHandler>();
+  post->journal = &journal;
+  post->word = "post";
+  container.BindInstance<PostHandler, IPostInitHandler>(post, "Test.PostHandler");
+  auto pre = std::make_shared<PreHandler>();
+  pre->journal = &journal;
+  pre->word = "pre";
+  container.BindInstance<PreHandler, IPreInitHandler>(pre, "Test.PreHandler");
   Service& s = Add("Test.Service", Service::Kind::Holding);
   loading.SetOnLoadComplete([&] { journal.push_back("complete"); });
   auto op = loading.Load();
-  EXPECT_EQ(journal, (std::vector<std::string>{"handler"}));
+  EXPECT_EQ(s.calls, 1);
+  journal.push_back("task");
+  EXPECT_EQ(journal, (std::vector<std::string>{"pre", "task"}));
   s.op->Fail("offline");  // a failed service ends its task like a successful one
   RunUntilLoaded(op);
-  EXPECT_EQ(journal, (std::vector<std::string>{"handler", "handler", "complete"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"pre", "task", "post", "complete"}));
+}
+
+TEST_F(LoadingServiceTest, AHandlerThrowingAnythingStillCompletesTheLoad) {
+  std::vector<std::string> journal;
+  auto pre = std::make_shared<PreHandler>();
+  pre->journal = &journal;
+  pre->throwsInt = true;
+  container.BindInstance<PreHandler, IPreInitHandler>(pre, "Test.PreHandler");
+  auto post = std::make_shared<PostHandler>();
+  post->journal = &journal;
+  post->throwsInt = true;
+  container.BindInstance<PostHandler, IPostInitHandler>(post, "Test.PostHandler");
+  Service& s = Add("Test.Service", Service::Kind::Complete);
+  auto op = loading.Load();
+  RunUntilLoaded(op);
+  EXPECT_TRUE(op->IsSuccess());
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "pre-init handler 1 failed"), 1u);
+  EXPECT_EQ(log().CountContaining(Engine::LogType::Error, "post-init handler 1 failed"), 1u);
 }
 
 TEST_F(LoadingServiceTest, OwnTaskCompletesAtOnce) {
@@ -150,8 +192,41 @@ TEST_F(LoadingServiceTest, OwnTaskCompletesAtOnce) {
   EXPECT_TRUE(first->IsComplete());
   EXPECT_TRUE(loading.IsInitialized());
   EXPECT_NE(loading.Initialize(), first);
+}
+
+TEST_F(LoadingServiceTest, TheIosDiagnosticLogsOnlyOnIos) {
+  LoadingService::LogIosDeviceInfo();
+  EXPECT_EQ(log().CountContaining(Engine::LogType::Log, "iOS Device: "), 0u);
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+  Engine::Screen::state() = {};
+  Engine::Screen::state().safeArea = {0.0f, 34.0f, 1080.0f, 1840.0f};
+  Sdk::Ios::ScaleFactorPlugin::metrics() = {3.0f, 2.625f, 360.0f, 640.0f, 1080.0f, 1920.0f, 0.0f, 0.0f, 20.0f};
+  LoadingService::LogIosDeviceInfo();
+  EXPECT_EQ(
+      log().CountContaining(Engine::LogType::Log,
+                            R"(iOS Device: {"scaleFactor":3.0,"nativeScaleFactor":2.625,"ScreenWidthInPixels":1080.0,)"
+                            R"("ScreenHeightInPixels":1920.0,"ScreenWidthInPoints":360.0,"ScreenHeightInPoints":640.0,)"
+                            R"("Screen.width":1080,"Screen.height":1920,)"
+                            R"("Screen.safeArea":{"x":0.0,"y":34.0,"width":1080.0,"height":1840.0}})"),
+      1u);
+}
+
+TEST(LoadingTaskTypesTest, EveryRowOfTheOrderListHasItsKind) {
+  using T = LoadingService::TaskType;
+  // Row by row; the names without an entry (rows 0, 7 and 32, and the unlisted ones) are TimeOut.
+  const T kinds[33] = {T::TimeOut, T::Free,    T::Free,    T::Free,    T::TimeOut, T::TimeOut, T::TimeOut,
+                       T::TimeOut, T::TimeOut, T::TimeOut, T::Hard,    T::TimeOut, T::TimeOut, T::Hard,
+                       T::Hard,    T::Hard,    T::Free,    T::Free,    T::Free,    T::Free,    T::Free,
+                       T::Free,    T::Free,    T::Free,    T::Free,    T::Free,    T::Free,    T::Free,
+                       T::Free,    T::Free,    T::TimeOut, T::TimeOut, T::TimeOut};
+  const auto& orders = LoadingService::DefaultServiceOrders();
+  for (std::size_t i = 0; i < orders.size(); ++i)
+    EXPECT_EQ(LoadingService::TaskTypeOf(orders[i]), kinds[i]) << "row " << i << ": " << orders[i];
+  EXPECT_EQ(orders[12], LoadingService::kFullName);
   EXPECT_EQ(LoadingService::TaskTypes().size(), 30u);
-  EXPECT_EQ(LoadingService::TaskTypeOf("Shared.Service.Audio.AudioService"), LoadingService::TaskType::TimeOut);
+  for (const auto& [name, kind] : LoadingService::TaskTypes())
+    EXPECT_NE(std::find(orders.begin(), orders.end(), name), orders.end()) << name << " is not in the order list";
+  EXPECT_EQ(LoadingService::TaskTypeOf("Shared.Service.Ads.SharedLevelPlay.RV.LevelPlayRewardAdService"), T::TimeOut);
 }
 
 }  // namespace
@@ -165,8 +240,9 @@ class LoadingTrackingTest : public TrackingTest::TrackingFixture {};
 TEST_F(LoadingTrackingTest, TheStartUpTracksTheLoadingScreenOnceAndTheLoadingTime) {
   InitializableRegistry::Clear();
   Shared::Core::IoC::BindingTable table;
-  table.Row<LoadingService, ILoadingService, IInitializable, Shared::Core::IoC::IIoC, Shared::Utilities::ISharedUtility>(
-      19, {Shared::Core::IoC::ServiceAttribute()});
+  table
+      .Row<LoadingService, ILoadingService, IInitializable, Shared::Core::IoC::IIoC, Shared::Utilities::ISharedUtility>(
+          19, {Shared::Core::IoC::ServiceAttribute()});
   Install(std::move(table));
   auto* loading = container->Resolve<LoadingService>();
   auto op = loading->Load();
