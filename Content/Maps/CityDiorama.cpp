@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Templates.h"

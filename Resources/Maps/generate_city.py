@@ -7,28 +7,32 @@ Vehicles stand along the street lanes, street furniture and people on the sidewa
 of small props surrounds every spawn point, so that a new vortel finds food at once. No two props
 overlap and each stands at rest on the ground (y = 0), clear of the walls and the spawn points.
 
-The footprints below mirror the prop templates (Content/Props/PropTemplates.cpp); run the script
-again after changing them: python3 Resources/Maps/generate_city.py
+The footprints come from the prop templates' table (Content/Props/PropTemplates.cpp); run the
+script again after changing it: python3 Resources/Maps/generate_city.py
 """
 
 import json
 import math
 import os
 import random
+import re
 
-# name: (requirement, width, depth)
-KINDS = {
-    "Person": (1, 0.5, 0.5), "Hydrant": (1, 0.4, 0.4), "Dog": (1, 0.7, 0.3),
-    "Bench": (2, 1.4, 0.5), "TrashBin": (2, 0.7, 0.7),
-    "LampPost": (3, 0.4, 0.4), "Motorbike": (3, 1.5, 0.6),
-    "Car": (4, 2.4, 1.2), "Tree": (4, 1.4, 1.4),
-    "Van": (5, 3.0, 1.6), "MarketStall": (5, 2.6, 2.0),
-    "Fountain": (6, 3.0, 3.0), "Truck": (7, 4.8, 2.2), "Bus": (8, 6.4, 2.4),
-    "Cottage": (9, 5.5, 5.5), "House": (10, 6.5, 6.5), "Shop": (11, 7.5, 7.0),
-    "TownHouse": (12, 7.5, 7.5), "Apartment": (13, 8.5, 8.5), "OfficeBlock": (14, 9.5, 9.5),
-    "Hospital": (15, 11.0, 11.0), "TownHall": (16, 11.5, 11.5), "Hotel": (17, 12.0, 12.0),
-    "HighRise": (18, 12.5, 12.5), "Skyscraper": (19, 13.0, 13.0), "Tower": (20, 14.0, 14.0),
-}
+HERE = os.path.dirname(os.path.abspath(__file__))
+TEMPLATES = os.path.join(HERE, "..", "..", "Content", "Props", "PropTemplates.cpp")
+
+
+def read_kinds():
+    """name: (requirement, width, depth), read from the prop templates' table."""
+    with open(TEMPLATES) as f:
+        text = f.read()
+    row = re.compile(r'PropKind\{"(\w+)", (\d+), \{([\d.]+)f, ([\d.]+)f, ([\d.]+)f\}')
+    kinds = {m[0]: (int(m[1]), float(m[2]), float(m[4])) for m in row.findall(text)}
+    if not kinds:
+        raise SystemExit("no prop kinds found in " + TEMPLATES)
+    return kinds
+
+
+KINDS = read_kinds()
 
 HALF = 120.0          # half the ground's side
 INSIDE = HALF - 2.0   # props keep this far from the centre line of each wall
@@ -98,7 +102,7 @@ def lots(cx, cz):
 
 
 def building(name, lx, lz):
-    # Buildings face a street: a yaw of a quarter turn, nudged toward the lot's outer corner.
+    # A quarter-turn yaw, about the lot's centre.
     for _ in range(20):
         if place(name, lx + rng.uniform(-0.5, 0.5), lz + rng.uniform(-0.5, 0.5), rng.choice([0, 90, 180, 270])):
             return True
@@ -106,6 +110,7 @@ def building(name, lx, lz):
 
 
 def downtown_and_residential():
+    """A building on every downtown lot and on most residential ones; plazas, car parks and yards."""
     downtown = [(bx, bz) for bx in BLOCKS[1:4] for bz in BLOCKS[1:4] if (bx, bz) != (0.0, 0.0)]
     residential = [(bx, bz) for bx in BLOCKS for bz in BLOCKS if (bx, bz) not in downtown and (bx, bz) != (0.0, 0.0)]
     tall = (["Tower"] * 4 + ["Skyscraper"] * 5 + ["HighRise"] * 5 + ["Hotel"] * 5 + ["TownHall"] * 3 +
@@ -135,6 +140,7 @@ def downtown_and_residential():
 
 
 def park():
+    """The centre block: fountains, trees, benches and people."""
     h = BLOCK_HALF - 1.0
     for x, z in [(0.0, 0.0), (-9.0, 9.0), (9.0, -9.0)]:
         place("Fountain", x, z, 0.0)
@@ -233,7 +239,7 @@ def main():
     lines.append(",\n".join("    " + r for r in rows))
     lines.append("  ]")
     lines.append("}")
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "City.json")
+    out = os.path.join(HERE, "City.json")
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
     counts = {}
