@@ -1,8 +1,6 @@
 #include "Scripts/View/Controller/FallingObjects/FallingObject.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Tween.h"
@@ -13,12 +11,6 @@
 namespace Game {
 
 namespace {
-
-int SaturatedAdd(int a, std::int64_t b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // The way from the prop to a point; zero when they (nearly) coincide.
 Engine::Vector3 DirectionTo(const Engine::Transform& from, Engine::Vector3 to, bool ignoreY) {
@@ -101,7 +93,8 @@ bool FallingObject::HasObjectTag(std::string_view tag) const {
 int FallingObject::RecalculateSize(const Engine::Bounds& bounds) {
   int size = Engine::Mathf::RoundToInt(bounds.size().magnitude());
   if (size < 2) size = 1;
-  _botSizeRequired = SaturatedAdd(_botSizeRequired, static_cast<std::int64_t>(size) - _sizeRequired);
+  // In double, so that extreme authored values saturate instead of overflowing.
+  _botSizeRequired = Engine::Mathf::ToIntSaturated(static_cast<double>(_botSizeRequired) + size - _sizeRequired);
   _sizeRequired = size;
   return size;
 }

@@ -34,7 +34,7 @@ class DioramaRoad3DDisplay : public Engine::Behaviour {
   float m_AnimationDeltaTime = 0.05f;
   std::shared_ptr<Engine::Material> m_GreyMat;
   std::vector<RendererInfos> m_RendererInfos;
-  std::vector<MiniDioramaGreyedException> m_Exceptions;
+  std::vector<Engine::Ref<MiniDioramaGreyedException>> m_Exceptions;
 
   Engine::Canvas* canvas() const { return m_Canvas.Get(); }
   const Engine::Sequence& rotateSequence() const { return _rotateSequence; }

@@ -1,14 +1,13 @@
-// A part of a mini diorama meant to keep its own look when the diorama greys out. The grey-out
-// walks these without acting on them.
+// Marks a part of a mini diorama meant to keep its own look when the diorama greys out. It has no
+// members, and the grey-out walks the list of them without acting on it.
 #pragma once
 
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Rendering/Renderer.h"
+#include "Platform/Engine/Behaviour.h"
 
 namespace Game {
 
-struct MiniDioramaGreyedException {
-  Engine::Ref<Engine::Renderer> m_Renderer;
+class MiniDioramaGreyedException : public Engine::Behaviour {
+  ENGINE_COMPONENT("Game.MiniDioramaGreyedException")
 };
 
 }  // namespace Game
