@@ -5,6 +5,7 @@
 #include <string>
 
 #include "App/StartUpReport.h"
+#include "Content/GameTemplates.h"
 #include "Content/ProjectLayers.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/DeviceProfile.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   Engine::Runtime runtime(options);
   // The project's layers and collision matrix come before any scene object.
   Content::ProjectLayers::Setup();
+  // The templates the content builds: props, the city map and its diorama, by path and key.
+  Content::GameTemplates::Register();
   if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
   if (!deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(deviceId);
   // Start-up order: runtime, device profile, device id, device guards, save manager, Android

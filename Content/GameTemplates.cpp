@@ -1,0 +1,15 @@
+#include "Content/GameTemplates.h"
+
+#include "Content/Maps/CityDiorama.h"
+#include "Content/Maps/MapBuilder.h"
+#include "Content/Props/PropTemplates.h"
+
+namespace Content {
+
+void GameTemplates::Register() {
+  PropTemplates::Register();
+  MapBuilder::RegisterCity();
+  CityDiorama::Register();
+}
+
+}  // namespace Content
