@@ -65,8 +65,33 @@ std::shared_ptr<Texture> Material::GetTexture(int id) const {
   return t ? *t : nullptr;
 }
 
+void Material::SetInt(int id, int value) { Put(_ints, id, value); }
+
+int Material::GetInt(int id) const {
+  const int* v = Find(_ints, id);
+  return v ? *v : 0;
+}
+
+void Material::SetTextureOffset(int id, Vector2 offset) { Put(_textureOffsets, id, offset); }
+
+Vector2 Material::GetTextureOffset(int id) const {
+  const Vector2* v = Find(_textureOffsets, id);
+  return v ? *v : Vector2{};
+}
+
 bool Material::HasProperty(int id) const {
-  return _properties.HasColor(id) || _properties.HasFloat(id) || Find(_vectors, id) || Find(_textures, id);
+  return _properties.HasColor(id) || _properties.HasFloat(id) || Find(_vectors, id) || Find(_textures, id) ||
+         Find(_ints, id);
+}
+
+void Material::EnableKeyword(std::string_view keyword) {
+  if (!IsKeywordEnabled(keyword)) _keywords.emplace_back(keyword);
+}
+
+void Material::DisableKeyword(std::string_view keyword) { std::erase(_keywords, keyword); }
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+  return std::find(_keywords.begin(), _keywords.end(), keyword) != _keywords.end();
 }
 
 }  // namespace Engine

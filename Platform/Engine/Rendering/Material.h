@@ -1,5 +1,6 @@
-// Materials as named handles with colour and float properties, and the property blocks that
-// override them per renderer. Properties are keyed by id (Shader::PropertyToID); the name
+// Materials as named handles with colour, float, integer, vector and texture properties, texture
+// offsets, shader keywords and a render queue, and the property blocks that override them per
+// renderer. Properties are keyed by id (Shader::PropertyToID); the name
 // overloads hash the name. Materials are shared assets, held by std::shared_ptr.
 #pragma once
 
@@ -82,9 +83,30 @@ class Material {
   }
   std::shared_ptr<Texture> GetTexture(int id) const;
   std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+  // Integers are a kind of their own: a float set under the same name is another property.
+  // Zero when not set.
+  void SetInt(int id, int value);
+  void SetInt(std::string_view name, int value) { SetInt(Shader::PropertyToID(name), value); }
+  int GetInt(int id) const;
+  int GetInt(std::string_view name) const { return GetInt(Shader::PropertyToID(name)); }
+  // Where a texture property is sampled from, in texture coordinates; zero when not set.
+  void SetTextureOffset(int id, Vector2 offset);
+  void SetTextureOffset(std::string_view name, Vector2 offset) { SetTextureOffset(Shader::PropertyToID(name), offset); }
+  Vector2 GetTextureOffset(int id) const;
+  Vector2 GetTextureOffset(std::string_view name) const { return GetTextureOffset(Shader::PropertyToID(name)); }
   // Whether a property of any kind was set under the id.
   bool HasProperty(int id) const;
   bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+
+  // Shader keywords switched on, in the order they were first enabled.
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+  bool IsKeywordEnabled(std::string_view keyword) const;
+  const std::vector<std::string>& shaderKeywords() const { return _keywords; }
+
+  // The order it draws in; -1 (the default) keeps the shader's own.
+  int renderQueue() const { return _renderQueue; }
+  void SetRenderQueue(int queue) { _renderQueue = queue; }
 
  private:
   std::string _name;
@@ -92,6 +114,10 @@ class Material {
   MaterialPropertyBlock _properties;
   std::vector<std::pair<int, Vector4>> _vectors;
   std::vector<std::pair<int, std::shared_ptr<Texture>>> _textures;
+  std::vector<std::pair<int, int>> _ints;
+  std::vector<std::pair<int, Vector2>> _textureOffsets;
+  std::vector<std::string> _keywords;
+  int _renderQueue = -1;
 };
 
 }  // namespace Engine

@@ -35,6 +35,9 @@ class Canvas : public Behaviour {
   // read their root's.
   float scaleFactor() const;
   void SetScaleFactor(float factor);
+  // Whether screen-space elements snap to whole screen pixels. Nested canvases read their root's.
+  bool pixelPerfect() const { return rootCanvas()->_pixelPerfect; }
+  void SetPixelPerfect(bool on) { _pixelPerfect = on; }
   // Higher draws on top and takes raycasts first, among root canvases.
   int sortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -65,6 +68,7 @@ class Canvas : public Behaviour {
   float _referencePixelsPerUnit = 100.0f;
   float _scaleFactor = 1.0f;
   int _sortingOrder = 0;
+  bool _pixelPerfect = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/RectTransformUtility.h"
 
 #include "Platform/Engine/Camera.h"
+#include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/RectTransform.h"
 
 namespace Engine {
@@ -45,6 +46,18 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
   if (camera) return camera->WorldToScreenPoint(worldPoint);
   return {worldPoint.x, worldPoint.y};
+}
+
+Rect RectTransformUtility::PixelAdjustRect(const RectTransform& rect, const Canvas& canvas) {
+  const Camera* camera = canvas.eventCamera();
+  const std::array<Vector3, 4> corners = rect.GetWorldCorners();
+  Vector2 snapped[2];
+  for (int i = 0; i < 2; ++i) {
+    Vector2 screen = WorldToScreenPoint(camera, corners[i * 2]);
+    screen = {Mathf::Round(screen.x), Mathf::Round(screen.y)};
+    if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, snapped[i])) return rect.rect();
+  }
+  return Rect::MinMaxRect(snapped[0].x, snapped[0].y, snapped[1].x, snapped[1].y);
 }
 
 }  // namespace Engine

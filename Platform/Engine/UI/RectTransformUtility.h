@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Camera;
+class Canvas;
 class RectTransform;
 
 class RectTransformUtility {
@@ -24,6 +25,9 @@ class RectTransformUtility {
                                            const Camera* camera = nullptr);
   // The screen point of a world point: through the camera, or the point itself for an overlay.
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+  // The rectangle (in its local space) with its bottom-left and top-right corners moved to the
+  // nearest screen pixels of the canvas; the rect as it is where a corner cannot be mapped back.
+  static Rect PixelAdjustRect(const RectTransform& rect, const Canvas& canvas);
 };
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 #include "Platform/Engine/UI/EventSystem.h"
 #include "Platform/Engine/UI/GUI.h"
 #include "Platform/Engine/UI/Graphic.h"
+#include "Platform/Engine/UI/ICanvasRaycastFilter.h"
+#include "Platform/Engine/UI/ILayoutElement.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Joystick.h"
 #include "Platform/Engine/UI/PointerEventData.h"
@@ -23,3 +25,4 @@
 #include "Platform/Engine/UI/Slider.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/Toggle.h"
+#include "Platform/Engine/UI/VertexHelper.h"
