@@ -45,9 +45,14 @@
 #include "Shared/Service/Audio/AudioService.h"
 #include "Shared/Service/Crash/AndroidCrashService.h"
 #include "Shared/Service/ErrorTracking/ErrorTrackingService.h"
+#include "Shared/Service/Firebase/MobileFirebaseService.h"
+#include "Shared/Service/FirebaseRemoteConfig/Handler/AbTestHandler.h"
+#include "Shared/Service/FirebaseRemoteConfig/MobileFirebaseRemoteConfigService.h"
 #include "Shared/Service/Fps/SharedFpsService.h"
 #include "Shared/Service/GameInterrupt/GameInterruptService.h"
 #include "Shared/Service/Loading/LoadingService.h"
+#include "Shared/Service/Messaging/FirebaseMessagingService.h"
+#include "Shared/Service/Messaging/Handler/FirebaseAppsFlyerTokenReceivedHandler.h"
 #include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
 #include "Shared/Service/ParentControl/ParentControlService.h"
 #include "Shared/Service/ParentControl/Partners/BidMachineSyncHandler.h"
@@ -136,6 +141,8 @@ BindingTable ProjectBindings() {
   t.Row<ParentControl::ParentControlService, ParentControl::IParentControlService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, ISharedUtility>(15, {ServiceAttribute()});
   t.Row<Shared::Service::NotificationCenter::SharedNotificationCenter>(16, {ServiceAttribute()});
+  t.Row<Shared::Service::Messaging::FirebaseMessagingService, Shared::Service::Messaging::IMessagingService,
+        IInitializable>(18, {ServiceAttribute()});
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
@@ -143,6 +150,12 @@ BindingTable ProjectBindings() {
         IInitializable>(21, {ServiceAttribute()});
   t.Row<Shared::Service::Fps::SharedFpsService, Shared::Service::Fps::ISharedFpsService,
         Shared::Core::LifeCycle::IFrameUpdate>(22, {ServiceAttribute()});
+  t.Row<Shared::Service::FirebaseRemoteConfig::MobileFirebaseRemoteConfigService,
+        Shared::Service::FirebaseRemoteConfig::IFirebaseRemoteConfigService, IInitializable>(23, {ServiceAttribute()});
+  t.Row<Shared::Service::FirebaseRemoteConfig::Handler::AbTestHandler,
+        Shared::Service::FirebaseRemoteConfig::IRemoteConfigChangeHandler>(24, {ServiceAttribute()});
+  t.Row<Shared::Service::Firebase::MobileFirebaseService, Shared::Service::Firebase::IFirebaseService, IInitializable>(
+      25, {ServiceAttribute()});
   t.Row<Shared::Service::ErrorTracking::ErrorTrackingService, Shared::Service::ErrorTracking::IErrorTrackingService,
         IInitializable>(27, {ServiceAttribute()});
   t.Row<Shared::Service::Crash::AndroidCrashService, Shared::Service::Crash::ICrashService>(28, {ServiceAttribute()});
@@ -210,6 +223,9 @@ BindingTable ProjectBindings() {
   PartnerRow<ParentControl::Partners::InMobiSyncHandler>(t, 135);
   PartnerRow<ParentControl::Partners::MobileFuseSyncHandler>(t, 136);
   PartnerRow<ParentControl::Partners::SmaatoSyncHandler>(t, 137);
+  t.Row<Shared::Service::Messaging::Handler::FirebaseAppsFlyerTokenReceivedHandler,
+        Shared::Service::Messaging::Handler::IMessagingTokenReceivedHandler,
+        Shared::Service::Messaging::Handler::ITokenHandler>(138, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
         TrackingEventHandler>(158, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(

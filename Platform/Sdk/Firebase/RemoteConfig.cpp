@@ -13,6 +13,8 @@ const ConfigValue* Find(const RemoteConfig::Values& values, std::string_view key
   return it == values.end() ? nullptr : &it->second;
 }
 
+Delivery Where(const Answer& answer) { return {answer.delayFrames, answer.workerThread}; }
+
 }  // namespace
 
 RemoteConfig& RemoteConfig::DefaultInstance() { return Engine::Runtime::Current().Module<RemoteConfig>(); }
@@ -22,7 +24,7 @@ std::shared_ptr<Task<void>> RemoteConfig::FetchAsync(std::chrono::seconds cacheE
   auto task = std::make_shared<Task<void>>();
   _info.LastFetchStatus = LastFetchStatus::Pending;
   const bool fail = _fetchAnswer.fail;
-  _delayed.After(_fetchAnswer.delayFrames, [this, task, fail] {
+  _delayed.After(Where(_fetchAnswer), [this, task, fail] {
     if (fail) {
       _info.LastFetchStatus = LastFetchStatus::Failure;
       task->SetException("Fetch failed");
@@ -38,7 +40,7 @@ std::shared_ptr<Task<bool>> RemoteConfig::ActivateAsync() {
   _calls.push_back("ActivateAsync()");
   auto task = std::make_shared<Task<bool>>();
   const bool fail = _activateAnswer.fail;
-  _delayed.After(_activateAnswer.delayFrames, [this, task, fail] {
+  _delayed.After(Where(_activateAnswer), [this, task, fail] {
     if (fail) {
       task->SetException("Activation failed");
       return;
@@ -49,6 +51,11 @@ std::shared_ptr<Task<bool>> RemoteConfig::ActivateAsync() {
     task->SetResult(activated);
   });
   return task;
+}
+
+const ConfigInfo& RemoteConfig::Info() const {
+  if (_infoThrows) throw std::runtime_error("RemoteConfig.Info: the configuration info cannot be read");
+  return _info;
 }
 
 ConfigValue RemoteConfig::GetValue(std::string_view key) const {
@@ -70,7 +77,7 @@ void RemoteConfig::PushConfigUpdate(const nlohmann::ordered_json& values, Answer
   SetServerValues(values);
   Values pushed = _server;
   const bool fail = answer.fail;
-  _delayed.After(answer.delayFrames, [this, pushed = std::move(pushed), fail] {
+  _delayed.After(Where(answer), [this, pushed = std::move(pushed), fail] {
     if (fail) {
       _onConfigUpdate.Invoke({RemoteConfigError::Unknown, {}});
       return;

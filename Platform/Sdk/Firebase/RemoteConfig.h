@@ -1,18 +1,18 @@
 // The remote-configuration SDK as its callers see it (the default instance: fetch, activate, the
 // activated values, the live-update listener), over a stand-in server: its values come from a JSON
-// file (the app's --remote-config) or from tests, and each answer arrives on the main thread after
-// a set number of frames, successful or failed. Calls are recorded in order.
+// file (the app's --remote-config) or from tests, and each answer arrives after a set number of
+// frames, successful or failed, on the main thread or (on request) on a worker thread as the SDK's
+// task system delivers it. Calls are recorded in order.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Runtime.h"
@@ -39,10 +39,11 @@ struct ConfigUpdateEventArgs {
 };
 
 // How the stand-in answers a call: in the `delayFrames`-th frame after it (0: inside the call),
-// successfully or failed.
+// successfully or failed, on the main thread or on a worker thread (see Sdk::Delivery).
 struct Answer {
   int delayFrames = 1;
   bool fail = false;
+  bool workerThread = false;
 };
 
 class RemoteConfig final : public Engine::RuntimeModule {
@@ -58,7 +59,8 @@ class RemoteConfig final : public Engine::RuntimeModule {
   std::shared_ptr<Task<void>> FetchAsync(std::chrono::seconds cacheExpiration);
   // Makes the fetched values the active ones. The result: whether fetched values were waiting.
   std::shared_ptr<Task<bool>> ActivateAsync();
-  const ConfigInfo& Info() const { return _info; }
+  // Throws std::runtime_error while the stand-in is told to (SetInfoThrows).
+  const ConfigInfo& Info() const;
   // The activated values, in the server's order.
   const Values& AllValues() const { return _active; }
   // The activated value of `key`; an empty text for an absent key.
@@ -74,9 +76,11 @@ class RemoteConfig final : public Engine::RuntimeModule {
   void LoadServerValues(const std::filesystem::path& file);
   void SetFetchAnswer(Answer answer) { _fetchAnswer = answer; }
   void SetActivateAnswer(Answer answer) { _activateAnswer = answer; }
+  // Reading Info() fails while this is set, as the SDK's does when its state cannot be read.
+  void SetInfoThrows(bool throws) { _infoThrows = throws; }
   // The server changes its values and pushes the change: after the answer's delay the new values
   // are fetched and the listener hears the changed keys (if any); a failed answer gives the
-  // listener an error and fetches nothing.
+  // listener an error and fetches nothing. A worker-thread answer tells the listener there.
   void PushConfigUpdate(const nlohmann::ordered_json& values, Answer answer = {});
   // The SDK calls made so far, in order: "FetchAsync(0)", "ActivateAsync()".
   const std::vector<std::string>& calls() const { return _calls; }
@@ -93,6 +97,7 @@ class RemoteConfig final : public Engine::RuntimeModule {
   Values _active;
   bool _fetchedWaiting = false;  // fetched values not yet activated
   ConfigInfo _info;
+  bool _infoThrows = false;
   Answer _fetchAnswer;
   Answer _activateAnswer;
   Engine::Event<const ConfigUpdateEventArgs&> _onConfigUpdate;

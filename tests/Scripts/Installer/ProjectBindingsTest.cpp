@@ -230,6 +230,8 @@ TEST(ProjectBindingsTest, TheDeclarationOrderHoldsItsCounts) {
 #include "Shared/Core/View/FloatingMessage/UIFloatingMessagePool.h"
 #include "Shared/Core/View/IUIScene.h"
 #include "Shared/Core/View/Loading/UIActivityIndicatorPool.h"
+#include "Shared/Service/Firebase/FirebaseFlag.h"
+#include "Shared/Service/FirebaseRemoteConfig/FirebaseRemoteConfigRegistry.h"
 #include "Support/EngineFixture.h"
 
 namespace {
@@ -239,6 +241,9 @@ class ProjectInstallTest : public TestSupport::EngineTest {
   void TearDown() override {
     Shared::Core::IoC::IoCExtensions::Reset();
     Shared::Core::Handler::Routine::Initializable::InitializableRegistry::Clear();
+    // The installed app switched Firebase on and registered its repositories, which are gone now.
+    Shared::Service::Firebase::FirebaseFlag::SetIsEnabled(false);
+    Shared::Service::FirebaseRemoteConfig::FirebaseRemoteConfigRegistry::Clear();
   }
 };
 

@@ -1,9 +1,9 @@
-#include "Platform/Sdk/Firebase/RemoteConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "Platform/Engine/MainThread.h"
+#include "Platform/Sdk/Firebase/RemoteConfig.h"
 #include "Support/EngineFixture.h"
 
 using namespace Sdk::Firebase;
@@ -148,6 +148,27 @@ TEST_F(RemoteConfigTest, ServerValuesComeFromAFile) {
   EXPECT_THROW(config.LoadServerValues(dir / "bad.json"), std::runtime_error);
   EXPECT_THROW(config.LoadServerValues(dir / "missing.json"), std::runtime_error);
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(RemoteConfigTest, InfoCanFailAndAnswersCanComeFromAWorkerThread) {
+  config.SetInfoThrows(true);
+  EXPECT_THROW(config.Info(), std::runtime_error);
+  config.SetInfoThrows(false);
+  EXPECT_EQ(config.Info().LastFetchStatus, LastFetchStatus::Pending);
+
+  config.SetServerValues(ordered_json{{"a", "1"}});
+  config.SetFetchAnswer({1, false, true});
+  config.SetActivateAnswer({1, false, true});
+  std::vector<bool> onMainThread;
+  auto note = [&](const auto&) { onMainThread.push_back(Engine::MainThread::IsMainThread()); };
+  config.FetchAsync(seconds(0))->ContinueWith(note);
+  config.OnConfigUpdateListener().Subscribe(note);
+  Step();
+  config.ActivateAsync()->ContinueWith(note);
+  config.PushConfigUpdate(ordered_json{{"a", "2"}}, {1, false, true});
+  Step();
+  EXPECT_EQ(onMainThread, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(config.GetValue("a").StringValue, "1");
 }
 
 }  // namespace
