@@ -1,5 +1,19 @@
 #include "Scripts/Installer/ProjectBindings.h"
 
+#include "Scripts/Repository/AIBot/AIBotConfigRepository.h"
+#include "Scripts/Repository/Boosters/BoostersConfigRepository.h"
+#include "Scripts/Repository/Halftime/HalftimeConfigRepository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenBundleShownRepository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenSkin2025Repository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenSkinConfigRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsConfigRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsOfferFirstShowRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsOfferShownRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsShownRepository.h"
+#include "Scripts/Repository/LevelReward/LevelRewardConfigRepository.h"
+#include "Scripts/Repository/PremiumPurchaseData/PremiumPurchaseDataRepository.h"
+#include "Scripts/Repository/RemoveAdsFirstShow/RemoveAdsFirstShowRepository.h"
+#include "Scripts/Repository/RemoveAdsOffer/RemoveAdsOfferConfigRepository.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
@@ -9,6 +23,7 @@
 #include "Shared/Repository/Audio/AudioEnableRepository.h"
 #include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
 #include "Shared/Repository/Firebase/FirebaseRepository.h"
+#include "Shared/Repository/Game/ChaosStateConfigRepository.h"
 #include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
 #include "Shared/Repository/GameInterrupt/GameInterruptRepository.h"
 #include "Shared/Repository/Iap/IapItemRepository.h"
@@ -17,6 +32,7 @@
 #include "Shared/Repository/Level/FinishLevelRepository.h"
 #include "Shared/Repository/Level/LevelRepository.h"
 #include "Shared/Repository/Level/TrackingLevelRepository.h"
+#include "Shared/Repository/Loading/LoadingToGameConfigRepository.h"
 #include "Shared/Repository/Mmp/MmpConfigRepository.h"
 #include "Shared/Repository/ParentControl/ParentControlConfigRepository.h"
 #include "Shared/Repository/ParentControl/ParentControlRepository.h"
@@ -29,6 +45,7 @@
 #include "Shared/Repository/SharedBright/BrightSdkConfigRepository.h"
 #include "Shared/Repository/SharedBright/CanShowEffectHintRewardRepository.h"
 #include "Shared/Repository/SharedBright/HintRewardUsedRepository.h"
+#include "Shared/Repository/SkinReward/SkinRewardConfigRepository.h"
 #include "Shared/Repository/StoreRating/StoreRatingConfigRepository.h"
 #include "Shared/Repository/StoreRating/StoreRatingShownCountRepository.h"
 #include "Shared/Repository/Tracking/EventCountRepository.h"
@@ -83,6 +100,7 @@ namespace {
 
 namespace Repo = Shared::Core::Repository;
 namespace Repos = Shared::Repository;
+namespace GameRepos = ::Repository;
 namespace Tracking = Shared::Service::Tracking;
 namespace ParentControl = Shared::Service::ParentControl;
 namespace EventModify = Shared::Service::Tracking::EventModify;
@@ -163,6 +181,20 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Audio::AudioService, Shared::Service::Audio::IAudioService, IInitializable, ISharedUtility,
         Shared::Utilities::ISharedLogTag>(30, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
+  RemoteConfigRow<GameRepos::RemoveAdsOffer::RemoveAdsOfferConfigRepository>(t, 41);
+  BoolRow<GameRepos::RemoveAdsFirstShow::RemoveAdsFirstShowRepository>(t, 42);
+  JsonRow<GameRepos::PremiumPurchaseData::PremiumPurchaseDataRepository>(t, 43);
+  RemoteConfigRow<GameRepos::LevelReward::LevelRewardConfigRepository>(t, 44);
+  RemoteConfigRow<GameRepos::IAP::RemoveAdsConfigRepository>(t, 45);
+  BoolRow<GameRepos::IAP::RemoveAdsShownRepository>(t, 46);
+  BoolRow<GameRepos::IAP::RemoveAdsOfferFirstShowRepository>(t, 47);
+  BoolRow<GameRepos::IAP::RemoveAdsOfferShownRepository>(t, 48);
+  BoolRow<GameRepos::HalloweenSkin::HalloweenBundleShownRepository>(t, 49);
+  BoolRow<GameRepos::HalloweenSkin::HalloweenSkin2025Repository>(t, 50);
+  RemoteConfigRow<GameRepos::HalloweenSkin::HalloweenSkinConfigRepository>(t, 51);
+  RemoteConfigRow<GameRepos::Halftime::HalftimeConfigRepository>(t, 52);
+  RemoteConfigRow<GameRepos::Boosters::BoostersConfigRepository>(t, 53);
+  RemoteConfigRow<GameRepos::AIBot::AIBotConfigRepository>(t, 54);
   // The pools answer as pools only, so the template contract resolves to the shared loader below.
   t.Row<Shared::Core::View::Loading::UIActivityIndicatorPool,
         Repo::Template::BehaviourPool<Shared::Core::View::IUIActivityIndicator>>(55, {RepositoryAttribute()});
@@ -205,10 +237,13 @@ BindingTable ProjectBindings() {
   IntRow<Repos::Tracking::GameStartCountRepository>(t, 92);
   t.Row<Repos::Tracking::EventCountRepository, Repos::Tracking::IEventCountRepository, ISharedUtility>(
       93, {RepositoryAttribute()});
+  RemoteConfigRow<Repos::SkinReward::SkinRewardConfigRepository>(t, 94);
+  RemoteConfigRow<Repos::Loading::LoadingToGameConfigRepository>(t, 95);
   IntRow<Repos::Level::FinishLevelRepository>(t, 96);
   IntRow<Repos::Level::LevelRepository>(t, 97);
   IntRow<Repos::Level::TrackingLevelRepository>(t, 98);
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
+  RemoteConfigRow<Repos::Game::ChaosStateConfigRepository>(t, 100);
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
   t.Row<Session::Handler::SessionCreatedTrackingHandler, Session::Handler::ISessionCreatedHandler,
