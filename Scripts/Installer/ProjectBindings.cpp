@@ -14,6 +14,7 @@
 #include "Scripts/Repository/PremiumPurchaseData/PremiumPurchaseDataRepository.h"
 #include "Scripts/Repository/RemoveAdsFirstShow/RemoveAdsFirstShowRepository.h"
 #include "Scripts/Repository/RemoveAdsOffer/RemoveAdsOfferConfigRepository.h"
+#include "Scripts/Service/Game/ChaosStateService.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
@@ -270,6 +271,7 @@ BindingTable ProjectBindings() {
         TrackingEventHandler, ISharedUtility>(161, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventTimeModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
       162, {ComponentAttribute()});
+  t.Row<::Service::Game::ChaosStateService>(166, {ComponentAttribute()});
   return t;
 }
 
