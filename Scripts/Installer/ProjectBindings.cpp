@@ -59,6 +59,7 @@
 #include "Shared/Repository/Ump/UmpConfigRepository.h"
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
+#include "Shared/Service/Ads/Common/RewardedAdLocalizationFailMessageResolver.h"
 #include "Shared/Service/Audio/AudioMediator.h"
 #include "Shared/Service/Audio/AudioService.h"
 #include "Shared/Service/Crash/AndroidCrashService.h"
@@ -262,6 +263,8 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Messaging::Handler::FirebaseAppsFlyerTokenReceivedHandler,
         Shared::Service::Messaging::Handler::IMessagingTokenReceivedHandler,
         Shared::Service::Messaging::Handler::ITokenHandler>(138, {ComponentAttribute()});
+  t.Row<Shared::Service::Ads::Common::RewardedAdLocalizationFailMessageResolver,
+        Shared::Service::Ads::IRewardedAdFailMessageResolver>(147, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
         TrackingEventHandler>(158, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
