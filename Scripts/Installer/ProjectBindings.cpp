@@ -73,6 +73,11 @@
 #include "Shared/Service/Tracking/EventModify/TrackingEventTimeModifier.h"
 #include "Shared/Service/Tracking/TrackingService.h"
 #include "Shared/Service/TutorialTracking/TutorialTrackingService.h"
+#include "Shared/Service/Ump/Handlers/Android/FyberUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/Handlers/FirebaseUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/Handlers/InMobiUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/Handlers/LevelPlayUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/SharedUmpService.h"
 #include "Shared/Service/Vibration/VibrationService.h"
 
 namespace Game {
@@ -90,6 +95,7 @@ using TrackingEventHandler = Shared::Core::Handler::IHandler<Tracking::ITracking
 using Shared::Core::Handler::Routine::Initializable::IInitializable;
 using Shared::Utilities::ISharedUtility;
 namespace Session = Shared::Service::Session;
+namespace Ump = Shared::Service::Ump;
 
 // Rows of the repository kinds, each bound to every interface its base implements.
 template <class Impl>
@@ -125,6 +131,13 @@ void PartnerRow(BindingTable& t, int rank) {
       rank, {ComponentAttribute()});
 }
 
+// The consent receivers, members of the consent service's receiver chain.
+template <class Impl>
+void UmpReceiverRow(BindingTable& t, int rank) {
+  t.Row<Impl, Ump::Handlers::IUmpValueSyncHandler,
+        Shared::Core::Handler::IHandler<const Shared::Entity::Ump::UmpEntity&>>(rank, {ComponentAttribute()});
+}
+
 }  // namespace
 
 BindingTable ProjectBindings() {
@@ -132,6 +145,7 @@ BindingTable ProjectBindings() {
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
   t.Row<Shared::Service::Vibration::VibrationService, Shared::Service::Vibration::IVibrationService,
         IContainerInitializable>(9, {ServiceAttribute()});
+  t.Row<Ump::SharedUmpService, Ump::IUmpService, IInitializable>(10, {ServiceAttribute()});
   t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
   t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable,
@@ -211,6 +225,12 @@ BindingTable ProjectBindings() {
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
+  t.Row<Ump::Validation::SharedUmpConfigValidator, Ump::Validation::IUmpValidator,
+        Shared::Core::Validator::IValidator<>>(124, {ComponentAttribute()});
+  UmpReceiverRow<Ump::Handlers::FirebaseUmpValueSyncHandler>(t, 125);
+  UmpReceiverRow<Ump::Handlers::InMobiUmpValueSyncHandler>(t, 126);
+  UmpReceiverRow<Ump::Handlers::LevelPlayUmpValueSyncHandler>(t, 127);
+  UmpReceiverRow<Ump::Handlers::Android::FyberUmpValueSyncHandler>(t, 128);
   t.Row<Session::Handler::SessionCreatedTrackingHandler, Session::Handler::ISessionCreatedHandler,
         Session::Handler::SessionCreatedHandler, ISharedUtility>(129, {ComponentAttribute()});
   t.Row<Session::Handler::SessionPausedTrackingHandler, Session::Handler::ISessionPausedHandler,
