@@ -1,7 +1,9 @@
 #include "Platform/Engine/Resources.h"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -75,6 +77,18 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (auto text = Files::ReadFileText(candidate)) return text;
   }
   return std::nullopt;
+}
+
+bool Resources::HasText(std::string_view path) {
+  if (!Files::IsSafeRelativePath(path)) return false;
+  fs::path base = Root() / fs::path(path);
+  for (const char* extension : {"", ".json", ".txt"}) {
+    fs::path candidate = base;
+    candidate += extension;
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec)) return true;
+  }
+  return false;
 }
 
 SceneObject* Resources::LoadTemplate(std::string_view path) {
