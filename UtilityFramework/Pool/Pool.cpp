@@ -151,12 +151,13 @@ void Pool::Despawn(SceneObject* object) {
   }
   Engine::SendPoolMessage(*object, Engine::PoolMessage::OnDespawned);
   // A receiver may have destroyed it or taken it back already.
-  if (!Engine::IsAlive(object)) return;
+  if (!Engine::IsAlive(object) || !Holds(object)) return;
+  object->SetActive(false);
+  // Deactivation runs OnDisable, which may have returned or destroyed it meanwhile.
   auto it = Find(_spawnList, object);
   if (it == _spawnList.end()) return;
-  object->SetActive(false);
+  _spawnList.erase(it);
   object->transform().SetParent(_parent.Get());
-  _spawnList.erase(Find(_spawnList, object));
   _queue.emplace_back(object);
 }
 

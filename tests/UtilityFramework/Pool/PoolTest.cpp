@@ -163,6 +163,32 @@ TEST_F(PoolTest, ASecondReturnDoesNothingAndAStrangerIsDestroyed) {
   EXPECT_TRUE(copy->IsAlive());
 }
 
+// Returns its own object to the pool again while the pool deactivates it.
+class ReturnsOnDisable : public Engine::Behaviour {
+  ENGINE_COMPONENT("Test.PoolReturnsOnDisable")
+
+ public:
+  Pool* pool = nullptr;
+
+ protected:
+  void OnDisable() override {
+    if (pool) pool->Despawn(&sceneObject());
+  }
+};
+
+TEST_F(PoolTest, AReturnMadeWhileTheCopyIsDeactivatedQueuesItOnce) {
+  MakePool(1);
+  SceneObject* copy = pool.Spawn(Vector3::zero());
+  copy->AddComponent<ReturnsOnDisable>()->pool = &pool;
+  pool.Despawn(copy);
+  EXPECT_EQ(pool.count(), 1);
+  EXPECT_TRUE(pool.spawnList().empty());
+  EXPECT_EQ(copy->transform().parent(), pool.parent());
+  copy->GetComponent<ReturnsOnDisable>()->pool = nullptr;
+  EXPECT_EQ(pool.Spawn(Vector3::zero()), copy);
+  EXPECT_EQ(pool.count(), 0);
+}
+
 TEST_F(PoolTest, TheFirstLifetimeScheduleReturnsTheReusedCopy) {
   MakePool(1);
   SceneObject* first = pool.Spawn(2.0f);
