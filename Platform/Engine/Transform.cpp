@@ -39,6 +39,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     worldScale = lossyScale();
   }
   bool wasActive = sceneObject().activeInHierarchy();
+  // A child that becomes a root stays in its former root's scene.
+  if (!parent && _parent) sceneObject()._scene = root().sceneObject()._scene;
   if (_parent) {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
