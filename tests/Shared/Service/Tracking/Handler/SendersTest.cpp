@@ -47,6 +47,9 @@ TEST_F(SendersTest, EachKindOfEventReachesTheSdksOfTheRoutingTable) {
   GooglePlaySubscriptionParams subscription;
   subscription.SetPriceAmountMicros(4990000);
   subscription.SetPriceCurrencyCode("EUR");
+  subscription.SetProductId("premium_month");
+  subscription.SetJson(R"({"orderId":"GPA.1"})");
+  subscription.SetSignature("c2ln");
   GooglePlayInAppParams inApp;  // no flat form: no SDK hears of it
   TrackingUtility::Track(Impression("banner"));
   TrackingUtility::Track(subscription);
@@ -56,8 +59,11 @@ TEST_F(SendersTest, EachKindOfEventReachesTheSdksOfTheRoutingTable) {
             (std::vector<std::string>{"logAdRevenue(", R"(sendEvent("af_impression")", R"(sendEvent("af_game_end")"}));
   EXPECT_EQ(Heads(Firebase()), (std::vector<std::string>{R"(FirebaseAnalytics.LogEvent("ad_impression")",
                                                          R"(FirebaseAnalytics.LogEvent("game_end")"}));
-  EXPECT_EQ(Heads(AppMetrica()), (std::vector<std::string>{"ReportAdRevenue(", R"(ReportEvent("ad_impression")",
-                                                           "ReportRevenue(", R"(ReportEvent("game_end")"}));
+  const std::vector<std::string> appMetrica = AppMetrica();
+  EXPECT_EQ(Heads(appMetrica), (std::vector<std::string>{"ReportAdRevenue(", R"(ReportEvent("ad_impression")",
+                                                         "ReportRevenue(", R"(ReportEvent("game_end")"}));
+  EXPECT_EQ(appMetrica.at(2), R"(ReportRevenue({"PriceMicros":4990000,"Currency":"EUR","ProductID":"premium_month",)"
+                              R"("Receipt":{"Data":"{\"orderId\":\"GPA.1\"}","Signature":"c2ln"}}))");
 }
 
 TEST_F(SendersTest, AnImpressionsRevenueRecordsForAppsFlyerAndAppMetrica) {
