@@ -53,6 +53,7 @@
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/Messaging/FirebaseMessagingService.h"
 #include "Shared/Service/Messaging/Handler/FirebaseAppsFlyerTokenReceivedHandler.h"
+#include "Shared/Service/Mmp/MmpService.h"
 #include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
 #include "Shared/Service/ParentControl/ParentControlService.h"
 #include "Shared/Service/ParentControl/Partners/BidMachineSyncHandler.h"
@@ -71,6 +72,17 @@
 #include "Shared/Service/Tracking/EventModify/TrackingEventGooglePlayReferrerModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventStaticPropertyModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventTimeModifier.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/AppMetricaTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/AppMetricaUserPropertyHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/IAppMetricaTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/Internal/AppMetricaAdRevenueTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/Internal/AppMetricaCustomTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/Internal/AppMetricaGooglePlaySubscriptionTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/Firebase/FirebaseTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/Firebase/FirebaseUserPropertyHandler.h"
+#include "Shared/Service/Tracking/Handler/LevelPlay/LevelPlayUserPropertyHandler.h"
+#include "Shared/Service/Tracking/Handler/Mmp/MmpTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/SharedAppsFlyer/AppsFlyerAdRevenueTrackingHandler.h"
 #include "Shared/Service/Tracking/TrackingService.h"
 #include "Shared/Service/TutorialTracking/TutorialTrackingService.h"
 #include "Shared/Service/Ump/Handlers/Android/FyberUmpValueSyncHandler.h"
@@ -92,6 +104,7 @@ namespace Tracking = Shared::Service::Tracking;
 namespace ParentControl = Shared::Service::ParentControl;
 namespace EventModify = Shared::Service::Tracking::EventModify;
 using TrackingEventHandler = Shared::Core::Handler::IHandler<Tracking::ITrackingEvent&>;
+using UserPropertyHandler = Shared::Core::Handler::IHandler<const std::string&, const Tracking::TrackingValue&>;
 using Shared::Core::Handler::Routine::Initializable::IInitializable;
 using Shared::Utilities::ISharedUtility;
 namespace Session = Shared::Service::Session;
@@ -138,6 +151,16 @@ void UmpReceiverRow(BindingTable& t, int rank) {
         Shared::Core::Handler::IHandler<const Shared::Entity::Ump::UmpEntity&>>(rank, {ComponentAttribute()});
 }
 
+// The event senders and the AppMetrica sub-senders, members of their marker's chain.
+template <class Impl, class Marker>
+void SenderRow(BindingTable& t, int rank) {
+  t.Row<Impl, Marker, TrackingEventHandler, ISharedUtility>(rank, {ComponentAttribute()});
+}
+template <class Impl>
+void UserPropertyRow(BindingTable& t, int rank) {
+  t.Row<Impl, Tracking::Handler::IUserPropertyHandler, UserPropertyHandler>(rank, {ComponentAttribute()});
+}
+
 }  // namespace
 
 BindingTable ProjectBindings() {
@@ -155,6 +178,8 @@ BindingTable ProjectBindings() {
   t.Row<ParentControl::ParentControlService, ParentControl::IParentControlService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, ISharedUtility>(15, {ServiceAttribute()});
   t.Row<Shared::Service::NotificationCenter::SharedNotificationCenter>(16, {ServiceAttribute()});
+  t.Row<Shared::Service::Mmp::MmpService, IInitializable, Shared::Core::LifeCycle::IFrameUpdate>(17,
+                                                                                                 {ServiceAttribute()});
   t.Row<Shared::Service::Messaging::FirebaseMessagingService, Shared::Service::Messaging::IMessagingService,
         IInitializable>(18, {ServiceAttribute()});
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
@@ -246,6 +271,22 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Messaging::Handler::FirebaseAppsFlyerTokenReceivedHandler,
         Shared::Service::Messaging::Handler::IMessagingTokenReceivedHandler,
         Shared::Service::Messaging::Handler::ITokenHandler>(138, {ComponentAttribute()});
+  {
+    namespace H = Tracking::Handler;
+    SenderRow<H::SharedAppsFlyer::AppsFlyerAdRevenueTrackingHandler, H::ITrackingHandler>(t, 148);
+    SenderRow<H::Mmp::MmpTrackingHandler, H::ITrackingHandler>(t, 149);
+    UserPropertyRow<H::LevelPlay::LevelPlayUserPropertyHandler>(t, 150);
+    SenderRow<H::Firebase::FirebaseTrackingHandler, H::ITrackingHandler>(t, 151);
+    UserPropertyRow<H::Firebase::FirebaseUserPropertyHandler>(t, 152);
+    SenderRow<H::AppMetrica::AppMetricaTrackingHandler, H::ITrackingHandler>(t, 153);
+    UserPropertyRow<H::AppMetrica::AppMetricaUserPropertyHandler>(t, 154);
+    SenderRow<H::AppMetrica::Internal::AppMetricaAdRevenueTrackingHandler, H::AppMetrica::IAppMetricaTrackingHandler>(
+        t, 155);
+    SenderRow<H::AppMetrica::Internal::AppMetricaCustomTrackingHandler, H::AppMetrica::IAppMetricaTrackingHandler>(t,
+                                                                                                                   156);
+    SenderRow<H::AppMetrica::Internal::AppMetricaGooglePlaySubscriptionTrackingHandler,
+              H::AppMetrica::IAppMetricaTrackingHandler>(t, 157);
+  }
   t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
         TrackingEventHandler>(158, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
