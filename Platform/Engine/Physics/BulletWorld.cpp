@@ -79,12 +79,6 @@ bool SamePose(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
-// Bullet's damping multiplies velocity by (1 - d)^dt per step; drag multiplies it by 1 / (1 + drag dt).
-float DampingFor(float drag, float dt) {
-  if (!(drag > 0.0f)) return 0.0f;
-  return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
-}
-
 }  // namespace
 
 void MarkDirty(ColliderEntry& entry) { entry.world->MarkDirty(entry); }
@@ -479,8 +473,7 @@ void BulletWorld::ApplySettings(BodyEntry& b) {
                         free(RigidbodyConstraints::FreezePositionZ)});
   body.setAngularFactor({free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
                          free(RigidbodyConstraints::FreezeRotationZ)});
-  // Bullet compares speeds, the engine mass-normalised energy (v^2 / 2).
-  btScalar speed = std::sqrt(2.0f * std::max(0.0f, r._sleepThreshold));
+  btScalar speed = SleepSpeed(r._sleepThreshold);
   body.setSleepingThresholds(speed, speed);
 }
 

@@ -12,7 +12,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +41,19 @@ inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 inline btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
 inline btTransform Offset(const btVector3& v) { return btTransform(btQuaternion::getIdentity(), v); }
+
+// How the engine's settings map onto Bullet's (the benchmark's bare baseline uses them too).
+// Bullet keeps a box's margin inside the box; it may not exceed half its smallest half extent.
+inline float BoxMargin(float contactOffset, float smallestHalfExtent) {
+  return std::min(contactOffset, smallestHalfExtent * 0.5f);
+}
+// Bullet compares speeds, the engine mass-normalised energy (v^2 / 2).
+inline float SleepSpeed(float threshold) { return std::sqrt(2.0f * std::max(0.0f, threshold)); }
+// Bullet's damping multiplies velocity by (1 - d)^dt per step; drag multiplies it by 1 / (1 + drag dt).
+inline float DampingFor(float drag, float dt) {
+  if (!(drag > 0.0f)) return 0.0f;
+  return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+}
 
 // What the user pointer of a Bullet object points to.
 inline constexpr int kColliderObject = 1;
