@@ -75,6 +75,14 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     if (_owner.anyMixedLayers()) _owner.DropMixedLayerContacts();
   }
 
+  // Bullet's pass over the objects' boxes, but for bodies without solid colliders: nothing meets
+  // them (their triggers are objects of their own), so their boxes need not follow them.
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if ((m_forceUpdateAllAabbs || o->isActive()) && !BulletWorld::Shapeless(*o)) updateSingleAabb(o);
+    }
+  }
   // Bullet's own passes over the bodies, which also name the awake ones to the world, so that the
   // world never scans every body itself.
   void applyGravity() override {
@@ -576,7 +584,7 @@ void BulletWorld::Teleport(BodyEntry& b, Vector3 position, Quaternion rotation) 
   b.body->setWorldTransform(com);
   b.body->setInterpolationWorldTransform(com);
   if (!b.kinematic) b.body->activate(true);
-  _dynamics->updateSingleAabb(b.body.get());
+  if (!Shapeless(*b.body)) _dynamics->updateSingleAabb(b.body.get());
   PlaceTriggers(b, frame, true);
 }
 
@@ -605,7 +613,7 @@ void BulletWorld::WakeAll() {
 void BulletWorld::MoveKinematic(BodyEntry& b, const btTransform& frame) {
   // The world pose moves, the interpolation pose stays: Bullet derives the sweep's velocity.
   b.body->setWorldTransform(frame * Offset(ToBt(b.com)));
-  _dynamics->updateSingleAabb(b.body.get());
+  if (!Shapeless(*b.body)) _dynamics->updateSingleAabb(b.body.get());
   PlaceTriggers(b, frame, false);
 }
 

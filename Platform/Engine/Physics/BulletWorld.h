@@ -275,6 +275,10 @@ class BulletWorld {
   // The collider behind a contact on an object (child is the compound child index for bodies).
   static ColliderEntry* ColliderAt(const btCollisionObject& o, int child);
   bool anyMixedLayers() const { return _mixedBodies > 0; }
+  // A body without solid colliders, which meets nothing.
+  static bool Shapeless(const btCollisionObject& o) {
+    return o.getUserIndex() == kBodyObject && static_cast<const BodyEntry*>(o.getUserPointer())->children.empty();
+  }
   void DropMixedLayerContacts();
   // Bullet processed the contacts of a pair of objects, at least one of them awake, in this step.
   void PairProcessed(const btBroadphasePair& pair);
@@ -295,15 +299,31 @@ class BulletWorld {
     Pair pair;
     std::array<Ref<Collider>, 2> sides;
   };
+  // The accepted points of a pair in one contact record, oriented for the pair's side 0.
+  struct ContactRecord {
+    const btPersistentManifold* manifold = nullptr;
+    unsigned points = 0;
+    bool flipped = false;  // the record's first object holds side 1
+  };
+  // A pair as found in this step's contact records.
+  struct FoundPair {
+    Pair pair;
+    ContactRecord record;   // its first record
+    bool oneRecord = true;  // all its points are in that record
+  };
   // A pair that went on touching after the last step, in a slot that keeps its place while other
   // pairs come and go. Pairs between sleeping or static objects stay stored untouched while Bullet
-  // leaves their contacts alone; the others are taken out ("thawed") and found again each step.
+  // leaves their contacts alone (a heard one hears its stays from here, its contacts read from its
+  // record, which cannot change or go without taking the pair out first); the others are taken out
+  // ("thawed") and found again each step.
   struct StoredPair {
     Pair pair;
+    ContactRecord record;
+    bool oneRecord = true;
     // Neighbours in each side's anchor list.
     std::array<std::uint32_t, 2> next{kNone, kNone};
     std::array<std::uint32_t, 2> previous{kNone, kNone};
-    std::uint32_t heardAt = kNone;  // position in _heard
+    bool inHeard = false;  // listed in _heard
     bool used = false;
     int SideOn(const Anchor& a) const { return pair.anchors[0] == &a ? 0 : 1; }
   };
@@ -344,7 +364,7 @@ class BulletWorld {
 
   // ---- stored pairs ----
   static Anchor* AnchorOf(const btCollisionObject& o);
-  void Store(const Pair& p);
+  void Store(const FoundPair& found);
   // Takes the stored pair out into _thawed.
   void Thaw(std::uint32_t slot);
   void ThawAll(Anchor& a);
@@ -357,6 +377,10 @@ class BulletWorld {
   void RecallUnprocessed();
   // The accepted points of one contact record, grouped by collider pair.
   void GroupContacts(const btPersistentManifold& m);
+  // The record's points as the pair's contacts, appended to _contacts.
+  void AppendContacts(const ContactRecord& record, Collider* self, Collider* other);
+  // The stay of a heard pair that stays stored.
+  void StoredStay(const StoredPair& s);
   void CollectPairs();
   // Calls the event's callbacks; `skipSide` (0 or 1) hears nothing.
   void Deliver(const Event& e, const std::vector<ContactPoint>& contacts, int skipSide = -1);
@@ -398,8 +422,12 @@ class BulletWorld {
   // Pairs: stored between steps, and the step's work on the part that changed.
   std::vector<StoredPair> _stored;
   std::vector<std::uint32_t> _freeSlots;
-  std::vector<std::uint32_t> _heard;  // slots of stored pairs a behaviour hears
-  std::vector<Pair> _thawed;          // taken out of the store, sorted and merged at the step
+  // Slots of stored pairs a behaviour hears, in pair order; thawed ones leave at the next step.
+  std::vector<std::uint32_t> _heard;
+  std::vector<std::uint32_t> _newHeard;
+  std::vector<std::uint32_t> _heardMerge;
+  std::vector<std::uint32_t> _scratchSlots;
+  std::vector<Pair> _thawed;  // taken out of the store, sorted and merged at the step
   struct Recall {
     btCollisionObject* objects[2];
     std::size_t order;
@@ -409,9 +437,7 @@ class BulletWorld {
     std::array<std::int64_t, 5> key;  // kind (triggers first), objects, colliders
     std::array<ColliderEntry*, 2> sides;
     std::array<Anchor*, 2> anchors;
-    const btPersistentManifold* manifold;
-    unsigned points;
-    bool flipped;  // the manifold's first object holds side 1
+    ContactRecord record;
     bool heard;
   };
   struct GroupOrder {
@@ -420,13 +446,16 @@ class BulletWorld {
   };
   std::vector<Group> _groups;
   std::vector<GroupOrder> _order;
-  std::vector<Pair> _current;  // the changed part as found in this step, sorted
+  std::vector<FoundPair> _current;  // the changed part as found in this step, sorted
   std::vector<Anchor*> _scratchAnchors;
 
   std::vector<Event> _events;           // to deliver after the step
   std::vector<ContactPoint> _contacts;  // contact points the events refer to
   std::vector<Event> _delivering;       // the events being delivered (buffers swap)
   std::vector<ContactPoint> _deliveringContacts;
+  using CollisionRecords = std::array<Collision, 2>;
+  std::vector<std::unique_ptr<CollisionRecords>> _collisionRecords;  // by nesting of deliveries
+  std::size_t _deliveryDepth = 0;
 };
 
 }  // namespace Engine::Detail

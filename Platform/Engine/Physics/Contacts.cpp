@@ -1,5 +1,6 @@
 // Pairs of touching colliders after a step, and the trigger and collision callbacks they raise.
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "Platform/Engine/Behaviour.h"
@@ -139,7 +140,7 @@ Anchor* BulletWorld::AnchorOf(const btCollisionObject& o) {
   return nullptr;
 }
 
-void BulletWorld::Store(const Pair& p) {
+void BulletWorld::Store(const FoundPair& found) {
   std::uint32_t slot;
   if (_freeSlots.empty()) {
     slot = static_cast<std::uint32_t>(_stored.size());
@@ -149,15 +150,14 @@ void BulletWorld::Store(const Pair& p) {
     _freeSlots.pop_back();
   }
   StoredPair& s = _stored[slot];
-  s.pair = p;
+  s.pair = found.pair;
+  s.record = found.record;
+  s.oneRecord = found.oneRecord;
   s.used = true;
   Link(slot, 0);
   Link(slot, 1);
-  s.heardAt = kNone;
-  if (p.heard) {
-    s.heardAt = static_cast<std::uint32_t>(_heard.size());
-    _heard.push_back(slot);
-  }
+  s.inHeard = found.pair.heard;
+  if (s.inHeard) _newHeard.push_back(slot);
 }
 
 void BulletWorld::Link(std::uint32_t slot, int side) {
@@ -196,12 +196,7 @@ void BulletWorld::Thaw(std::uint32_t slot) {
   _thawed.push_back(s.pair);
   Unlink(slot, 0);
   Unlink(slot, 1);
-  if (s.heardAt != kNone) {
-    const std::uint32_t moved = _heard.back();
-    _heard[s.heardAt] = moved;
-    _heard.pop_back();
-    if (s.heardAt < _heard.size()) _stored[moved].heardAt = s.heardAt;
-  }
+  s.inHeard = false;
   s.used = false;
   _freeSlots.push_back(slot);
 }
@@ -327,11 +322,12 @@ void BulletWorld::GroupContacts(const btPersistentManifold& m) {
     bool trigger = a->trigger || b->trigger;
     // A trigger needs overlap; a collision counts from the contact offset on.
     if (point.getDistance() > (trigger ? 0.0f : _contactOffset)) continue;
-    auto same = std::find_if(
-        _groups.begin() + static_cast<std::ptrdiff_t>(firstGroup), _groups.end(),
-        [&](const Group& g) { return g.sides[g.flipped ? 1 : 0] == a && g.sides[g.flipped ? 0 : 1] == b; });
+    auto same =
+        std::find_if(_groups.begin() + static_cast<std::ptrdiff_t>(firstGroup), _groups.end(), [&](const Group& g) {
+          return g.sides[g.record.flipped ? 1 : 0] == a && g.sides[g.record.flipped ? 0 : 1] == b;
+        });
     if (same != _groups.end()) {
-      same->points |= 1u << p;
+      same->record.points |= 1u << p;
       continue;
     }
     if (!Interacts(*a, *b, true)) {
@@ -346,22 +342,54 @@ void BulletWorld::GroupContacts(const btPersistentManifold& m) {
     }
     std::int64_t kind = trigger ? 0 : 1;
     bool heard = Listens(*a) || Listens(*b);
-    _groups.push_back(
-        {{kind, a->objectId, b->objectId, a->colliderId, b->colliderId}, {a, b}, anchors, &m, 1u << p, flipped, heard});
+    _groups.push_back({{kind, a->objectId, b->objectId, a->colliderId, b->colliderId},
+                       {a, b},
+                       anchors,
+                       {&m, 1u << p, flipped},
+                       heard});
     if (onePair && !heard) break;
   }
 }
 
-void BulletWorld::CollectPairs() {
-  // The part that changed: the stored pairs of objects whose contacts Bullet processed, those a
-  // behaviour hears (their stays carry this step's contacts), and those already taken out (their
-  // contacts went, or a listener arrived). Everything else stays stored as it is.
-  for (Anchor* a : _active) ThawAll(*a);
-  while (!_heard.empty()) {
-    const Pair& p = _stored[_heard.back()].pair;
-    ThawBetween(*p.anchors[0], *p.anchors[1]);
+void BulletWorld::AppendContacts(const ContactRecord& record, Collider* self, Collider* other) {
+  const btPersistentManifold& m = *record.manifold;
+  for (int p = 0; p < m.getNumContacts(); ++p) {
+    if ((record.points & (1u << p)) == 0) continue;
+    const btManifoldPoint& point = m.getContactPoint(p);
+    ContactPoint contact;
+    contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+    // Bullet's normal points towards the manifold's first object.
+    contact.normal = FromBt(record.flipped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
+    contact.separation = point.getDistance();
+    contact.thisCollider = self;
+    contact.otherCollider = other;
+    _contacts.push_back(contact);
   }
+}
+
+void BulletWorld::StoredStay(const StoredPair& s) {
+  Pair pair = s.pair;
+  // Neither side was awake as the step began.
+  pair.velocities = {};
+  pair.contactBegin = _contacts.size();
+  if (!pair.trigger) AppendContacts(s.record, pair.sides[0], pair.sides[1]);
+  pair.contactEnd = _contacts.size();
+  _events.emplace_back(Phase::Stay, pair);
+}
+
+void BulletWorld::CollectPairs() {
+  // The part that changed: the stored pairs of objects whose contacts Bullet processed, and those
+  // already taken out (their contacts went, or a listener arrived). A heard pair found in more than
+  // one contact record (a compound body's) is found again too. Everything else stays stored.
+  for (Anchor* a : _active) ThawAll(*a);
+  _scratchSlots.clear();
+  for (std::uint32_t slot : _heard)
+    if (_stored[slot].inHeard && !_stored[slot].oneRecord) _scratchSlots.push_back(slot);
+  for (std::uint32_t slot : _scratchSlots)
+    if (_stored[slot].inHeard) ThawBetween(*_stored[slot].pair.anchors[0], *_stored[slot].pair.anchors[1]);
   RecallUnprocessed();
+  _heard.erase(std::remove_if(_heard.begin(), _heard.end(), [&](std::uint32_t slot) { return !_stored[slot].inHeard; }),
+               _heard.end());
 
   _groups.clear();
   for (const btPersistentManifold* m : _processed) GroupContacts(*m);
@@ -379,7 +407,8 @@ void BulletWorld::CollectPairs() {
   for (std::size_t i = 0; i < _order.size();) {
     const GroupOrder& firstOrder = _order[i];
     const Group& first = _groups[firstOrder.group];
-    Pair pair;
+    FoundPair& found = _current.emplace_back();
+    Pair& pair = found.pair;
     pair.trigger = first.key[0] == 0;
     pair.objects = {first.key[1], first.key[2]};
     pair.ids = {first.key[3], first.key[4]};
@@ -390,46 +419,54 @@ void BulletWorld::CollectPairs() {
       pair.velocities[s] = side.body ? StepVelocity(*side.body) : Vector3::zero();
     }
     pair.heard = first.heard;
+    found.record = first.record;
     pair.contactBegin = _contacts.size();
     for (; i < _order.size() && _order[i].key == firstOrder.key; ++i) {
-      if (pair.trigger || !pair.heard) continue;
       const Group& g = _groups[_order[i].group];
-      for (int p = 0; p < g.manifold->getNumContacts(); ++p) {
-        if ((g.points & (1u << p)) == 0) continue;
-        const btManifoldPoint& point = g.manifold->getContactPoint(p);
-        ContactPoint contact;
-        contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-        // Bullet's normal points towards the manifold's first object.
-        contact.normal = FromBt(g.flipped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
-        contact.separation = point.getDistance();
-        contact.thisCollider = first.sides[0]->collider;
-        contact.otherCollider = first.sides[1]->collider;
-        _contacts.push_back(contact);
-      }
+      found.oneRecord = found.oneRecord && g.record.manifold == first.record.manifold;
+      if (!pair.trigger && pair.heard) AppendContacts(g.record, pair.sides[0], pair.sides[1]);
     }
     pair.contactEnd = _contacts.size();
-    _current.push_back(pair);
   }
 
+  // Merge what was and what is of the changed part, with the stays of heard pairs that stayed
+  // stored, into one list in pair order.
   std::sort(_thawed.begin(), _thawed.end());
   _events.clear();
+  std::size_t heard = 0;
+  auto storedStaysBefore = [&](const Pair* bound) {
+    for (; heard < _heard.size() && (!bound || _stored[_heard[heard]].pair < *bound); ++heard)
+      StoredStay(_stored[_heard[heard]]);
+  };
   std::size_t i = 0, j = 0;
   while (i < _thawed.size() || j < _current.size()) {
-    if (i < _thawed.size() && j < _current.size() && _thawed[i].SameAs(_current[j])) {
-      if (_current[j].heard) _events.emplace_back(Phase::Stay, _current[j]);
+    if (i < _thawed.size() && j < _current.size() && _thawed[i].SameAs(_current[j].pair)) {
+      storedStaysBefore(&_current[j].pair);
+      if (_current[j].pair.heard) _events.emplace_back(Phase::Stay, _current[j].pair);
       ++i;
       ++j;
-    } else if (j == _current.size() || (i < _thawed.size() && _thawed[i] < _current[j])) {
+    } else if (j == _current.size() || (i < _thawed.size() && _thawed[i] < _current[j].pair)) {
+      storedStaysBefore(&_thawed[i]);
       Pair ended = _thawed[i++];
       ended.contactBegin = ended.contactEnd = 0;
       ended.velocities = {};
       _events.emplace_back(Phase::Exit, ended);
     } else {
-      if (_current[j].heard) _events.emplace_back(Phase::Enter, _current[j]);
+      storedStaysBefore(&_current[j].pair);
+      if (_current[j].pair.heard) _events.emplace_back(Phase::Enter, _current[j].pair);
       ++j;
     }
   }
-  for (const Pair& p : _current) Store(p);
+  storedStaysBefore(nullptr);
+
+  _newHeard.clear();
+  for (const FoundPair& found : _current) Store(found);
+  if (!_newHeard.empty()) {
+    _heardMerge.clear();
+    std::merge(_heard.begin(), _heard.end(), _newHeard.begin(), _newHeard.end(), std::back_inserter(_heardMerge),
+               [&](std::uint32_t x, std::uint32_t y) { return _stored[x].pair < _stored[y].pair; });
+    std::swap(_heard, _heardMerge);
+  }
   _thawed.clear();
   _active.clear();
   _processed.clear();
@@ -470,10 +507,23 @@ void BulletWorld::Deliver(const Event& e, const std::vector<ContactPoint>& conta
   for (std::size_t a = 1; a < count; ++a)
     for (std::size_t b = a; b > 0 && earlier(b, b - 1); --b) std::swap(receivers[b], receivers[b - 1]);
 
-  std::array<std::optional<Collision>, 2> collisions;
+  // The world's own Collision records, one pair per level of nesting (a callback may destroy a
+  // collider, whose exits go out at once), so that their contact lists keep their capacity.
+  if (_deliveryDepth == _collisionRecords.size()) _collisionRecords.push_back(std::make_unique<CollisionRecords>());
+  CollisionRecords& records = *_collisionRecords[_deliveryDepth];
+  struct Nesting {
+    std::size_t& depth;
+    explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+    ~Nesting() { --depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+  } nesting(_deliveryDepth);
+  std::array<bool, 2> built{};
   auto collision = [&](std::size_t self) -> const Collision& {
-    if (!collisions[self]) {
-      Collision& c = collisions[self].emplace();
+    Collision& c = records[self];
+    if (!built[self]) {
+      built[self] = true;
+      c.contacts.clear();
       Collider* other = e.sides[1 - self].Get();
       c.collider = other;
       c.rigidbody = other->attachedRigidbody();
@@ -488,7 +538,7 @@ void BulletWorld::Deliver(const Event& e, const std::vector<ContactPoint>& conta
         c.contacts.push_back(point);
       }
     }
-    return *collisions[self];
+    return c;
   };
 
   for (std::size_t k = 0; k < count; ++k) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,6 +101,30 @@ TEST_F(SleepingPairsTest, AHeardPairHearsAStayEveryStepWhileAsleepWithItsContact
   for (int i = 0; i < 3; ++i) stays.insert(stays.end(), {"ground:OnCollisionStay:box", "box:OnCollisionStay:ground"});
   EXPECT_EQ(Take(), stays);
   EXPECT_GT(listener->lastStayContacts, 0);
+}
+
+TEST_F(SleepingPairsTest, StaysOfStoredAndOfProcessedPairsComeInCreationOrder) {
+  MakeGround()->sceneObject().AddComponent<PairListener>();
+  std::array<Rigidbody*, 2> bodies{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    BoxCollider* b = MakeBox(i == 0 ? "first" : "second", {i == 0 ? -2.0f : 2.0f, 0.5f, 0.0f});
+    b->sceneObject().AddComponent<PairListener>();
+    bodies[i] = AddBody(b);
+  }
+  const Calls stays{"ground:OnCollisionStay:first", "first:OnCollisionStay:ground", "ground:OnCollisionStay:second",
+                    "second:OnCollisionStay:ground"};
+  // Either box woken while the other sleeps on.
+  for (std::size_t pushed = 0; pushed < 2; ++pushed) {
+    SCOPED_TRACE(pushed);
+    Steps(200);
+    ASSERT_TRUE(bodies[0]->IsSleeping() && bodies[1]->IsSleeping());
+    Take();
+    bodies[pushed]->AddForce({0.3f, 0.0f, 0.0f}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_FALSE(bodies[pushed]->IsSleeping());
+    EXPECT_TRUE(bodies[1 - pushed]->IsSleeping());
+    EXPECT_EQ(Take(), stays);
+  }
 }
 
 TEST_F(SleepingPairsTest, PairsOfSleepingObjectsEndAndLastAsAwakeOnesDo) {
