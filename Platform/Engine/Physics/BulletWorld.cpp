@@ -124,6 +124,21 @@ btVector3 BoxInertia(const btCollisionShape& shape, btScalar mass) {
 
 }  // namespace
 
+BodyStore::Body BodyStore::Make(const btRigidBody::btRigidBodyConstructionInfo& info) {
+  if (_free.empty()) {
+    _blocks.push_back(std::make_unique<Slot[]>(kBlock));
+    for (std::size_t i = kBlock; i-- > 0;) _free.push_back(&_blocks.back()[i]);
+  }
+  Slot* slot = _free.back();
+  _free.pop_back();
+  return Body(new (slot->bytes) btRigidBody(info), Free{this});
+}
+
+void BodyStore::Release(btRigidBody* body) {
+  body->~btRigidBody();
+  _free.push_back(reinterpret_cast<Slot*>(reinterpret_cast<unsigned char*>(body)));
+}
+
 void MarkDirty(ColliderEntry& entry) { entry.world->MarkDirty(entry); }
 void MarkDirty(BodyEntry& entry) { entry.world->MarkDirty(entry); }
 
@@ -472,7 +487,7 @@ void BulletWorld::Build(BodyEntry& b) {
   if (!b.kinematic && !poses.empty()) inertia = BoxInertia(*shape, mass);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
   info.m_startWorldTransform = frame * Offset(ToBt(b.com));
-  b.body = std::make_unique<btRigidBody>(info);
+  b.body = _bodyStore.Make(info);
   b.body->setUserPointer(&b);
   b.body->setUserIndex(kBodyObject);
   if (b.kinematic) b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);

@@ -104,6 +104,28 @@ class ShapeBuilder {
 struct BodyEntry;
 class BulletWorld;
 
+// Storage for the world's rigid bodies, in blocks: bodies made one after another lie side by side,
+// as Bullet walks all of them several times a step (awake or not), the way an array of bodies would.
+class BodyStore {
+ public:
+  struct Free {
+    BodyStore* store = nullptr;
+    void operator()(btRigidBody* body) const { store->Release(body); }
+  };
+  using Body = std::unique_ptr<btRigidBody, Free>;
+
+  Body Make(const btRigidBody::btRigidBodyConstructionInfo& info);
+
+ private:
+  struct Slot {
+    alignas(16) alignas(btRigidBody) unsigned char bytes[sizeof(btRigidBody)];
+  };
+  static constexpr std::size_t kBlock = 256;
+  void Release(btRigidBody* body);
+  std::vector<std::unique_ptr<Slot[]>> _blocks;
+  std::vector<Slot*> _free;  // the next slot to use last
+};
+
 // A Bullet object of the world's own (a body, or a collider's own object), with the stored pairs
 // that have a side on it (a list threaded through the pairs' slots, so that it never allocates),
 // so that the pairs of an object can be found without a scan.
@@ -145,7 +167,7 @@ struct BodyEntry : Anchor {
   bool dirty = true;
   // As last built into the world. A single solid collider at the centre of mass is the body's
   // shape itself; otherwise the solid colliders are the children of a compound shape.
-  std::unique_ptr<btRigidBody> body;
+  BodyStore::Body body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ShapeData> childShapes;
   std::vector<ColliderEntry*> children;  // solid collider by child index (null once it left)
@@ -400,6 +422,7 @@ class BulletWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
 
+  BodyStore _bodyStore;                                    // outlives the bodies' records
   std::vector<std::unique_ptr<ColliderEntry>> _colliders;  // in order of activation
   std::vector<std::unique_ptr<BodyEntry>> _bodies;
   std::vector<std::unique_ptr<ObjectWatch>> _watches;
