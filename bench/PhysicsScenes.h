@@ -100,7 +100,9 @@ class EngineScene {
 };
 
 // The same scene on Bullet alone: a discrete dynamics world over a Dbvt broadphase, boxes as rigid
-// bodies, the triggers as ghost objects whose overlaps are read from their contact manifolds.
+// bodies, the triggers as ghost objects whose overlaps are read from their contact manifolds. The
+// bodies lie side by side in the engine's block store, so that the engine gains nothing on the
+// baseline from where its bodies sit in memory.
 class BareScene {
  public:
   explicit BareScene(int props) {
@@ -119,7 +121,7 @@ class BareScene {
     for (int i = 0; i < props; ++i) {
       btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &_propShape, inertia);
       info.m_startWorldTransform = Engine::Detail::Offset(Engine::Detail::ToBt(PropPosition(i, props)));
-      auto& body = *_props.emplace_back(std::make_unique<btRigidBody>(info));
+      auto& body = *_props.emplace_back(_bodies.Make(info));
       body.setSleepingThresholds(sleepSpeed, sleepSpeed);
       body.setDamping(0.0f, Engine::Detail::DampingFor(kAngularDrag, kStep));
       _world.addRigidBody(&body);
@@ -189,7 +191,8 @@ class BareScene {
   btBoxShape _groundShape{btVector3(kGroundSize * 0.5f, 0.5f, kGroundSize * 0.5f)};
   btSphereShape _moverShape{kMoverRadius};
   btCollisionObject _ground;
-  std::vector<std::unique_ptr<btRigidBody>> _props;
+  Engine::Detail::BodyStore _bodies;  // outlives the props
+  std::vector<Engine::Detail::BodyStore::Body> _props;
   std::vector<std::unique_ptr<btPairCachingGhostObject>> _ghosts;
   btManifoldArray _manifolds;
   long _overlaps = 0;
