@@ -1,7 +1,7 @@
 // gulpora: the game, headless. Boots the app and plays it frame by frame.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "App/StartUpReport.h"
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   std::string deviceId;
   std::string sdkScenario;
   bool printProfile = false;
-  cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataDir, "Persistent data folder (default: $XDG_DATA_HOME/gulpora)");
   cli.add_option("--device-profile", deviceProfile, "JSON file describing the device (screen, memory, quality, ...)")
@@ -73,6 +74,16 @@ int main(int argc, char** argv) {
   // Only the profile line goes to standard output; errors still reach standard error.
   if (printProfile) Engine::Log::SetConsoleLevel(Engine::LogType::Error);
   if (!dataDir.empty()) Engine::Files::SetDataFolder(dataDir);
+  // The data folder belongs to this process for the whole run: a second one on the same folder
+  // would read half-written files and lose the other's changes.
+  std::string folderError;
+  const std::unique_ptr<Engine::DataFolderLock> folderLock = Engine::DataFolderLock::Acquire(folderError);
+  if (!folderLock) {
+    std::fprintf(stderr, "gulpora: %s\n", folderError.c_str());
+    return 1;
+  }
+  // No other process writes here now, so every temporary file is a killed run's.
+  Engine::Files::RemoveStaleTemporaryFiles();
   Engine::RuntimeOptions options;
   options.seed = seed;
   // The container outlives the runtime, so behaviours that are destroyed at the end still reach
@@ -134,7 +145,9 @@ int main(int argc, char** argv) {
                     std::to_string(Engine::Time::time()) + " s of game time");
   // The end of the run is the app quitting, which saves the profile; a refused quit still ends it.
   if (!runtime.RequestQuit()) SaveIO::I().Save(true, false);
-  bool saved = Engine::Prefs::Save();
+  const bool profileSaved = !SaveIO::I().lastSaveFailed();
+  if (!profileSaved) Engine::Log::Error("gulpora: the player profile could not be saved");
+  const bool prefsSaved = Engine::Prefs::Save();
   Shared::Core::IoC::IoCExtensions::Reset();
-  return saved ? 0 : 1;
+  return profileSaved && prefsSaved ? 0 : 1;
 }
