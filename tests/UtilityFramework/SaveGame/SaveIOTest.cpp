@@ -229,7 +229,9 @@ TEST_F(SaveIOTest, ASaveWhoseFileNameIsTakenReportsTheFailure) {
   Alpha::I()->RegisterSaveData();
   for (const std::string& taken : {kMain, "_" + kMain}) {
     Files::Delete(kMain);
-    if (taken != kMain) ASSERT_TRUE(SaveIO::I().Save(true, false));
+    if (taken != kMain) {
+      ASSERT_TRUE(SaveIO::I().Save(true, false));
+    }
     std::filesystem::create_directory(data.path() / taken);
     EXPECT_FALSE(SaveIO::I().Save(true, false)) << taken;
     EXPECT_TRUE(SaveIO::I().lastSaveFailed());
