@@ -191,8 +191,9 @@ void SaveIO::LoadRegistry(const SaveGameDictionary& registry, std::string_view f
   Copies& state = _copies[std::string(fileName)];
   state.mainDamaged = copies.front().damaged;
   state.keepAside.clear();
+  // With nothing registered (the optional file) there is no profile to lose or start anew.
   const bool nothingReads =
-      !primary && std::any_of(copies.begin(), copies.end(), [](const Copy& c) { return c.exists; });
+      !records.empty() && !primary && std::any_of(copies.begin(), copies.end(), [](const Copy& c) { return c.exists; });
   if (!nothingReads && lost.empty()) return;
   // The newest damaged copy is the one to keep aside before anything replaces it.
   for (std::size_t i = 0; i < files.size() && state.keepAside.empty(); ++i)

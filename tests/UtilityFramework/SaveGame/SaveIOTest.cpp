@@ -164,6 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveIOProbeTest,
                                            ProbeCase{"OtherDeviceGivesDefaults", "other", "", "", 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SaveIOTest, ADamagedOptionalFileIsLoggedAndStartsNoNewProfile) {
+  Write(std::string(SaveIO::OPTIONAL_SAVE_NAME), "{\"_keys\":[");
+  Alpha::I()->RegisterSaveData();
+  SaveIO::I().Load(true, true);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "does not read"), 1u);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "new profile"), 0u);
+}
+
 TEST_F(SaveIOTest, SavingOverADamagedFileKeepsTheGoodBackup) {
   Write(kMain, "garbage");
   Write("_" + kMain, Document(3));
