@@ -1,7 +1,5 @@
 #include "Shared/Utilities/DateTimeUtils.h"
 
-#include <algorithm>
-
 namespace Shared::Utilities {
 
 namespace {
@@ -47,7 +45,8 @@ std::string DateTimeUtils::Fix2Digits(std::int64_t v) { return (v < 0 ? "-" : ""
 std::string DateTimeUtils::FormatHHMMSS(DateTime start, DateTime end) {
   std::int64_t s = WholeSecondsBetween(start, end);
   std::uint64_t total = Magnitude(s);
-  return (s < 0 ? "-" : "") + TwoDigits(total / 3600) + ":" + TwoDigits(total % 3600 / 60) + ":" + TwoDigits(total % 60);
+  return (s < 0 ? "-" : "") + TwoDigits(total / 3600) + ":" + TwoDigits(total % 3600 / 60) + ":" +
+         TwoDigits(total % 60);
 }
 
 std::string DateTimeUtils::FormatMMSS(DateTime start, DateTime end) {
@@ -100,11 +99,8 @@ std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t n)
 
 std::string DateTimeUtils::ToIso8601Local(DateTime date) {
   using namespace std::chrono;
-  constexpr auto kFirst = sys_days{year{1} / January / 1};
-  constexpr auto kLast = sys_days{year{9999} / December / 31} + days{1} - nanoseconds{100};
-  const auto ticks = floor<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-      std::clamp(time_point_cast<nanoseconds>(date), time_point_cast<nanoseconds>(kFirst),
-                 time_point_cast<nanoseconds>(kLast)));
+  // Whole ticks of 100 ns, the finest the text keeps; every clock instant lies in years 1677 to 2262.
+  const auto ticks = floor<duration<std::int64_t, std::ratio<1, 10'000'000>>>(date);
   const auto day = floor<days>(ticks);
   const year_month_day ymd{day};
   const hh_mm_ss<decltype(ticks - day)> time{ticks - day};
@@ -158,8 +154,15 @@ std::optional<DateTimeUtils::DateTime> DateTimeUtils::ParseIso8601(std::string_v
       offset = (text[pos] == '-' ? -1 : 1) * (hours{*oh} + minutes{*om});
     }
   }
-  const auto wallClock = sys_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s} + fraction;
-  return time_point_cast<Engine::Clock::Duration>(wallClock - offset + Engine::Clock::LocalOffset());
+  // In whole seconds first, where any year fits; then clamped so that the clock can hold the date
+  // and the difference of any two such dates.
+  constexpr sys_seconds kEarliest = sys_days{year{1900} / January / 1};
+  constexpr sys_seconds kLatest = sys_days{year{2150} / January / 1};
+  const sys_seconds utc = sys_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s} - offset;
+  if (utc < kEarliest) return time_point_cast<Engine::Clock::Duration>(kEarliest) + Engine::Clock::LocalOffset();
+  if (utc >= kLatest) return time_point_cast<Engine::Clock::Duration>(kLatest) + Engine::Clock::LocalOffset();
+  return time_point_cast<Engine::Clock::Duration>(utc) + duration_cast<Engine::Clock::Duration>(fraction) +
+         Engine::Clock::LocalOffset();
 }
 
 }  // namespace Shared::Utilities

@@ -35,11 +35,11 @@ class DateTimeUtils {
   // Year, month and day without leading zeros run together: 5 March 2024 gives "202435".
   static std::string ToStringOf4Y2M2D(DateTime date);
   // A local date as ISO 8601 with the current local offset, the fraction of a second in up to
-  // seven digits without trailing zeros: "2024-03-05T14:30:00.25+01:00". Years 1 to 9999 only;
-  // others are clamped to them.
+  // seven digits without trailing zeros: "2024-03-05T14:30:00.25+01:00".
   static std::string ToIso8601Local(DateTime date);
   // The local date of an ISO 8601 text: one with "Z" or an offset is moved to the local offset,
-  // one without is taken as local already. None for any other text.
+  // one without is taken as local already. None for any other text. A date before 1900 or from
+  // 2150 on (the "never" of year 1) reads as that bound, so that differences of dates stay in range.
   static std::optional<DateTime> ParseIso8601(std::string_view text);
 };
 

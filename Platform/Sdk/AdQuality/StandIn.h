@@ -23,10 +23,10 @@ struct AdQualityScript : Delivery {
 
   static constexpr auto JsonFields() {
     using Engine::Json;
-    return std::tuple_cat(Delivery::JsonFields(),
-                          std::tuple{Json::Field("answers", &AdQualityScript::answers),
-                                     Json::Field("error", &AdQualityScript::error),
-                                     Json::Field("errorMessage", &AdQualityScript::errorMessage)});
+    return std::tuple_cat(
+        Delivery::JsonFields(),
+        std::tuple{Json::Field("answers", &AdQualityScript::answers), Json::Field("error", &AdQualityScript::error),
+                   Json::Field("errorMessage", &AdQualityScript::errorMessage)});
   }
 };
 

@@ -130,9 +130,10 @@ LevelPlayBannerAd::LevelPlayBannerAd(std::shared_ptr<Detail::AdState> state, con
     : ILevelPlayBannerAd(*state), _state(std::move(state)) {
   _state->displayOnLoad = displayOnLoad;
   Engine::JsonValue where = position.Description;
-  if (position.Position) where = {{"x", Engine::Json::Float(position.Position->x)}, {"y", Engine::Json::Float(position.Position->y)}};
-  StandIn::Current()._calls.Record("LevelPlayBannerAd", _state->adUnitId, size.Description, where, Optional(placementName),
-                                   displayOnLoad, respectSafeArea);
+  if (position.Position)
+    where = {{"x", Engine::Json::Float(position.Position->x)}, {"y", Engine::Json::Float(position.Position->y)}};
+  StandIn::Current()._calls.Record("LevelPlayBannerAd", _state->adUnitId, size.Description, where,
+                                   Optional(placementName), displayOnLoad, respectSafeArea);
 }
 
 LevelPlayBannerAd::~LevelPlayBannerAd() { _state->alive = false; }
@@ -159,8 +160,6 @@ void LevelPlayBannerAd::DestroyAd() {
 
 void LevelPlayBannerAd::PauseAutoRefresh() { StandIn::Current()._calls.Record("PauseAutoRefresh", _state->adUnitId); }
 
-void LevelPlayBannerAd::ResumeAutoRefresh() {
-  StandIn::Current()._calls.Record("ResumeAutoRefresh", _state->adUnitId);
-}
+void LevelPlayBannerAd::ResumeAutoRefresh() { StandIn::Current()._calls.Record("ResumeAutoRefresh", _state->adUnitId); }
 
 }  // namespace Sdk::Ads

@@ -47,11 +47,11 @@ struct LoadAnswer : Delivery {
 
   static constexpr auto JsonFields() {
     using Engine::Json;
-    return std::tuple_cat(Delivery::JsonFields(),
-                          std::tuple{Json::Field("outcome", &LoadAnswer::outcome), Json::Field("revenue", &LoadAnswer::revenue),
-                                     Json::Field("adNetwork", &LoadAnswer::adNetwork),
-                                     Json::Field("errorCode", &LoadAnswer::errorCode),
-                                     Json::Field("errorMessage", &LoadAnswer::errorMessage)});
+    return std::tuple_cat(
+        Delivery::JsonFields(),
+        std::tuple{Json::Field("outcome", &LoadAnswer::outcome), Json::Field("revenue", &LoadAnswer::revenue),
+                   Json::Field("adNetwork", &LoadAnswer::adNetwork), Json::Field("errorCode", &LoadAnswer::errorCode),
+                   Json::Field("errorMessage", &LoadAnswer::errorMessage)});
   }
 };
 

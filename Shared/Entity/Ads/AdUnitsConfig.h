@@ -25,21 +25,10 @@ struct ConfigObject {
   }
 };
 
-struct MultipleRewardedAdsConfig {
-  static constexpr std::string_view kFullName = "Shared.Entity.Ads.MultipleRewardedAdsConfig";
-
-  struct AdUnit {
-    std::string Id;
-    std::string ApsId;
-    std::optional<std::string> PlacementName;
-    std::optional<ConfigObject> Config;
-
-    static constexpr auto JsonFields() {
-      using Engine::Json;
-      return std::tuple{Json::Field("id", &AdUnit::Id), Json::Field("aps_id", &AdUnit::ApsId),
-                        Json::Field("placement_name", &AdUnit::PlacementName), Json::Field("config", &AdUnit::Config)};
-    }
-  };
+// The shape the rewarded and interstitial lists share; only their units differ.
+template <class Unit>
+struct FullScreenAdUnitsConfig {
+  using AdUnit = Unit;
 
   bool Unlocked = false;
   int RefreshRateInSeconds = 0;
@@ -48,43 +37,50 @@ struct MultipleRewardedAdsConfig {
 
   static constexpr auto JsonFields() {
     using Engine::Json;
-    return std::tuple{Json::Field("unlocked", &MultipleRewardedAdsConfig::Unlocked),
-                      Json::Field("refresh_rate", &MultipleRewardedAdsConfig::RefreshRateInSeconds),
-                      Json::Field("capping", &MultipleRewardedAdsConfig::Capping),
-                      Json::Field("ad_units", &MultipleRewardedAdsConfig::AdUnits)};
+    return std::tuple{Json::Field("unlocked", &FullScreenAdUnitsConfig::Unlocked),
+                      Json::Field("refresh_rate", &FullScreenAdUnitsConfig::RefreshRateInSeconds),
+                      Json::Field("capping", &FullScreenAdUnitsConfig::Capping),
+                      Json::Field("ad_units", &FullScreenAdUnitsConfig::AdUnits)};
   }
 };
 
-struct MultipleInterstitialAdsConfig {
-  static constexpr std::string_view kFullName = "Shared.Entity.Ads.MultipleInterstitialAdsConfig";
-
-  struct AdUnit {
-    std::string Id;
-    std::string ApsIdStatic;
-    std::string ApsIdVideo;
-    std::optional<std::string> PlacementName;
-    std::optional<ConfigObject> Config;
-
-    static constexpr auto JsonFields() {
-      using Engine::Json;
-      return std::tuple{Json::Field("id", &AdUnit::Id), Json::Field("aps_id_static", &AdUnit::ApsIdStatic),
-                        Json::Field("aps_id_video", &AdUnit::ApsIdVideo),
-                        Json::Field("placement_name", &AdUnit::PlacementName), Json::Field("config", &AdUnit::Config)};
-    }
-  };
-
-  bool Unlocked = false;
-  int RefreshRateInSeconds = 0;
-  std::optional<int> Capping;
-  std::vector<AdUnit> AdUnits;
+struct RewardedAdUnit {
+  std::string Id;
+  std::string ApsId;
+  std::optional<std::string> PlacementName;
+  std::optional<ConfigObject> Config;
 
   static constexpr auto JsonFields() {
     using Engine::Json;
-    return std::tuple{Json::Field("unlocked", &MultipleInterstitialAdsConfig::Unlocked),
-                      Json::Field("refresh_rate", &MultipleInterstitialAdsConfig::RefreshRateInSeconds),
-                      Json::Field("capping", &MultipleInterstitialAdsConfig::Capping),
-                      Json::Field("ad_units", &MultipleInterstitialAdsConfig::AdUnits)};
+    return std::tuple{Json::Field("id", &RewardedAdUnit::Id), Json::Field("aps_id", &RewardedAdUnit::ApsId),
+                      Json::Field("placement_name", &RewardedAdUnit::PlacementName),
+                      Json::Field("config", &RewardedAdUnit::Config)};
   }
+};
+
+struct InterstitialAdUnit {
+  std::string Id;
+  std::string ApsIdStatic;
+  std::string ApsIdVideo;
+  std::optional<std::string> PlacementName;
+  std::optional<ConfigObject> Config;
+
+  static constexpr auto JsonFields() {
+    using Engine::Json;
+    return std::tuple{Json::Field("id", &InterstitialAdUnit::Id),
+                      Json::Field("aps_id_static", &InterstitialAdUnit::ApsIdStatic),
+                      Json::Field("aps_id_video", &InterstitialAdUnit::ApsIdVideo),
+                      Json::Field("placement_name", &InterstitialAdUnit::PlacementName),
+                      Json::Field("config", &InterstitialAdUnit::Config)};
+  }
+};
+
+struct MultipleRewardedAdsConfig : FullScreenAdUnitsConfig<RewardedAdUnit> {
+  static constexpr std::string_view kFullName = "Shared.Entity.Ads.MultipleRewardedAdsConfig";
+};
+
+struct MultipleInterstitialAdsConfig : FullScreenAdUnitsConfig<InterstitialAdUnit> {
+  static constexpr std::string_view kFullName = "Shared.Entity.Ads.MultipleInterstitialAdsConfig";
 };
 
 struct MultipleBannerAdsConfig {

@@ -15,7 +15,8 @@ void to_json(Engine::JsonValue& j, const InterstitialAdEntity& e) {
 void from_json(const Engine::JsonValue& j, InterstitialAdEntity& e) {
   if (!j.is_object()) throw Engine::JsonError("expected an object, got " + Engine::Json::KindName(j));
   if (auto it = j.find("close_time"); it != j.end() && !it->is_null()) {
-    if (!it->is_string()) throw Engine::JsonError("close_time", "expected a string, got " + Engine::Json::KindName(*it));
+    if (!it->is_string())
+      throw Engine::JsonError("close_time", "expected a string, got " + Engine::Json::KindName(*it));
     auto closeTime = DateTimeUtils::ParseIso8601(it->get_ref<const std::string&>());
     if (!closeTime) throw Engine::JsonError("close_time", "'" + it->get<std::string>() + "' is no ISO 8601 date");
     e.CloseTime = *closeTime;

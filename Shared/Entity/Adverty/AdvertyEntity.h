@@ -21,11 +21,10 @@ struct AdvertyEntity {
 
   static constexpr auto JsonFields() {
     using Engine::Json;
-    return std::tuple{Json::Field("apiKey", &AdvertyEntity::APIKey), Json::Field("enableLogs", &AdvertyEntity::EnableLogs),
-                      Json::Field("logLevel", &AdvertyEntity::LogLevel),
-                      Json::Field("apiVersion", &AdvertyEntity::ApiVersion),
-                      Json::Field("version", &AdvertyEntity::Version),
-                      Json::Field("sandboxMode", &AdvertyEntity::SandboxMode)};
+    return std::tuple{
+        Json::Field("apiKey", &AdvertyEntity::APIKey),     Json::Field("enableLogs", &AdvertyEntity::EnableLogs),
+        Json::Field("logLevel", &AdvertyEntity::LogLevel), Json::Field("apiVersion", &AdvertyEntity::ApiVersion),
+        Json::Field("version", &AdvertyEntity::Version),   Json::Field("sandboxMode", &AdvertyEntity::SandboxMode)};
   }
 };
 

@@ -8,7 +8,8 @@
 
 namespace Shared::Repository::Ads {
 
-class AdsBreakConfigRepository final : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::AdsBreakConfig> {
+class AdsBreakConfigRepository final
+    : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::AdsBreakConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.Ads.AdsBreakConfigRepository";
 

@@ -8,7 +8,8 @@
 
 namespace Shared::Repository::Ads {
 
-class BannerConfigRepository final : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::BannerConfig> {
+class BannerConfigRepository final
+    : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::BannerConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.Ads.BannerConfigRepository";
 

@@ -8,7 +8,8 @@
 
 namespace Shared::Repository::Ads {
 
-class InterstitialConfigRepository final : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::InterstitialConfig> {
+class InterstitialConfigRepository final
+    : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::InterstitialConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.Ads.InterstitialConfigRepository";
 

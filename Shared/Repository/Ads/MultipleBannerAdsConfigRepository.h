@@ -8,7 +8,8 @@
 
 namespace Shared::Repository::Ads {
 
-class MultipleBannerAdsConfigRepository final : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::MultipleBannerAdsConfig> {
+class MultipleBannerAdsConfigRepository final
+    : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::MultipleBannerAdsConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.Ads.MultipleBannerAdsConfigRepository";
 

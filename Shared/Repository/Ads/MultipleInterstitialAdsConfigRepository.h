@@ -8,11 +8,14 @@
 
 namespace Shared::Repository::Ads {
 
-class MultipleInterstitialAdsConfigRepository final : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::MultipleInterstitialAdsConfig> {
+class MultipleInterstitialAdsConfigRepository final
+    : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<
+          Entity::Ads::MultipleInterstitialAdsConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.Ads.MultipleInterstitialAdsConfigRepository";
 
-  MultipleInterstitialAdsConfigRepository() : FirebaseRemoteConfigRepository(Core::Repository::RepositoryType(kFullName)) {}
+  MultipleInterstitialAdsConfigRepository()
+      : FirebaseRemoteConfigRepository(Core::Repository::RepositoryType(kFullName)) {}
 };
 
 }  // namespace Shared::Repository::Ads

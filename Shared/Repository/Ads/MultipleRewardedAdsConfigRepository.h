@@ -8,7 +8,8 @@
 
 namespace Shared::Repository::Ads {
 
-class MultipleRewardedAdsConfigRepository final : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::MultipleRewardedAdsConfig> {
+class MultipleRewardedAdsConfigRepository final
+    : public Core::Repository::RemoteConfig::FirebaseRemoteConfigRepository<Entity::Ads::MultipleRewardedAdsConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.Ads.MultipleRewardedAdsConfigRepository";
 

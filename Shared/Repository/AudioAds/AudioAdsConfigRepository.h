@@ -8,7 +8,8 @@
 
 namespace Shared::Repository::AudioAds {
 
-class AudioAdsConfigRepository final : public Core::Repository::RemoteConfig::StoreRemoteConfigRepository<Entity::AudioAds::AudioAdsConfig> {
+class AudioAdsConfigRepository final
+    : public Core::Repository::RemoteConfig::StoreRemoteConfigRepository<Entity::AudioAds::AudioAdsConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.AudioAds.AudioAdsConfigRepository";
 

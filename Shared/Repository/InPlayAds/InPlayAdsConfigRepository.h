@@ -8,7 +8,8 @@
 
 namespace Shared::Repository::InPlayAds {
 
-class InPlayAdsConfigRepository final : public Core::Repository::RemoteConfig::StoreRemoteConfigRepository<Entity::InPlayAds::InplayAdsConfig> {
+class InPlayAdsConfigRepository final
+    : public Core::Repository::RemoteConfig::StoreRemoteConfigRepository<Entity::InPlayAds::InplayAdsConfig> {
  public:
   static constexpr std::string_view kFullName = "Shared.Repository.InPlayAds.InPlayAdsConfigRepository";
 

@@ -22,9 +22,11 @@ class LevelPlayTest : public TestSupport::EngineTest {
   void Listen(LevelPlayRewardedAd& ad) {
     auto at = [this](std::string what) { heard.push_back(std::to_string(Engine::Time::frameCount()) + " " + what); };
     ad.OnAdLoaded += [=, this](const auto& i) { at("loaded " + Info(i)); };
-    ad.OnAdLoadFailed += [=](const auto& e) { at("load failed " + std::to_string(e->ErrorCode) + " " + e->ErrorMessage); };
+    ad.OnAdLoadFailed +=
+        [=](const auto& e) { at("load failed " + std::to_string(e->ErrorCode) + " " + e->ErrorMessage); };
     ad.OnAdDisplayed += [=, this](const auto& i) { at("displayed " + Info(i)); };
-    ad.OnAdDisplayFailed += [=](const auto& f) { at("display failed " + std::to_string(f->LevelPlayError->ErrorCode)); };
+    ad.OnAdDisplayFailed +=
+        [=](const auto& f) { at("display failed " + std::to_string(f->LevelPlayError->ErrorCode)); };
     ad.OnAdRewarded += [=](const auto&, const LevelPlayReward&) { at("rewarded"); };
     ad.OnAdClosed += [=](const auto&) { at("closed"); };
   }
@@ -48,7 +50,8 @@ TEST_F(LevelPlayTest, TheStartAnswersAsScriptedAndTheAgentRecordsItsCalls) {
   LevelPlay::Init("key", "user", std::vector{LevelPlayAdFormat::REWARDED});
   Step();
   EXPECT_EQ(outcomes, (std::vector<std::string>{"508", "success"}));
-  EXPECT_EQ(sdk.calls(), (std::vector<std::string>{R"(Init("key", "user", null))", R"(Init("key", "user", ["REWARDED"]))"}));
+  EXPECT_EQ(sdk.calls(),
+            (std::vector<std::string>{R"(Init("key", "user", null))", R"(Init("key", "user", ["REWARDED"]))"}));
 
   IronSourceAgent& agent = IronSource::Agent();
   agent.setUserId("device");
@@ -99,7 +102,9 @@ TEST_F(LevelPlayTest, EachScriptedLoadAnswersAfterItsFrames) {
     heard.clear();
     LevelPlayRewardedAd ad("rv");
     auto start = Engine::Time::frameCount();
-    ad.OnAdLoaded += [&](const auto& i) { heard.push_back(std::to_string(Engine::Time::frameCount() - start) + " loaded " + Info(i)); };
+    ad.OnAdLoaded += [&](const auto& i) {
+      heard.push_back(std::to_string(Engine::Time::frameCount() - start) + " loaded " + Info(i));
+    };
     ad.OnAdLoadFailed += [&](const auto& e) {
       heard.push_back(std::to_string(Engine::Time::frameCount() - start) + " load failed " +
                       std::to_string(e->ErrorCode) + " " + e->ErrorMessage);
@@ -125,7 +130,8 @@ TEST_F(LevelPlayTest, AShowPlaysItsCallbacksInAttachOrderAfterTheScriptedFrames)
   sdk.script().cappedPlacements = {"capped"};
   std::vector<std::string> impressions;
   IronSourceEvents::onImpressionDataReadyEvent() += [&](const std::optional<IronSourceImpressionData>& d) {
-    impressions.push_back(d->adFormat + " " + d->placement + " " + std::to_string(d->revenue.value_or(-1)).substr(0, 3));
+    impressions.push_back(d->adFormat + " " + d->placement + " " +
+                          std::to_string(d->revenue.value_or(-1)).substr(0, 3));
   };
 
   LevelPlayRewardedAd ad("rv");
@@ -184,7 +190,8 @@ TEST_F(LevelPlayTest, AnAdDestroyedInsideItsOwnCallbackRaisesNothingMore) {
 
   // A banner that stays shows itself after loading and reports its impression; tests raise the rest.
   heard.clear();
-  LevelPlayBannerAd mrec("mrec", LevelPlayAdSize::MEDIUM_RECTANGLE, LevelPlayBannerPosition(Engine::Vector2{10, 20}), "home", false);
+  LevelPlayBannerAd mrec("mrec", LevelPlayAdSize::MEDIUM_RECTANGLE, LevelPlayBannerPosition(Engine::Vector2{10, 20}),
+                         "home", false);
   mrec.OnAdDisplayed += [&](const auto&) { heard.push_back("mrec displayed"); };
   mrec.OnAdClicked += [&](const auto&) { heard.push_back("mrec clicked"); };
   mrec.LoadAd();

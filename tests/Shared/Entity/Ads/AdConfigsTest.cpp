@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "../../Core/Repository/RepositoryFixture.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Prefs.h"
@@ -15,7 +16,6 @@
 #include "Shared/Repository/Ads/MrecPositionRepository.h"
 #include "Shared/Utilities/DateTimeUtils.h"
 #include "Support/EngineFixture.h"
-#include "../../Core/Repository/RepositoryFixture.h"
 
 using namespace Shared::Entity::Ads;
 using Engine::Json;
@@ -40,7 +40,8 @@ TEST(AdConfigsTest, AdUnitListsKeepAnEmptyListAndIgnoreWhatNothingReads) {
   const std::string units =
       R"("ad_units": [{"id": "rv1", "aps_id": "slot", "placement_name": null}, {"id": "rv2", "config": {"floor": 0.5}}])";
   auto plain = Parse<MultipleRewardedAdsConfig>("{\"unlocked\": true, " + units + "}");
-  auto capped = Parse<MultipleRewardedAdsConfig>(R"({"unlocked": true, "capping": 3, "refresh_rate": 10, )" + units + "}");
+  auto capped =
+      Parse<MultipleRewardedAdsConfig>(R"({"unlocked": true, "capping": 3, "refresh_rate": 10, )" + units + "}");
   EXPECT_EQ(Json::Serialize(plain.AdUnits), Json::Serialize(capped.AdUnits));
   EXPECT_EQ(capped.Capping, 3);
   EXPECT_FALSE(plain.Capping.has_value());
@@ -74,7 +75,8 @@ TEST(AdConfigsTest, RuleRecordsWriteTheirPrivateFieldsOnlyAndMissingKeysKeepThei
   EXPECT_EQ(adsBreak.TimeDisplay, 2);
 
   using Shared::Entity::AudioAds::AudioAdsConfig;
-  auto audio = Parse<AudioAdsConfig>(R"({"Unlocked": true, "unlocked": false, "retry": 2, "priority": [{"adType": "a"}]})");
+  auto audio =
+      Parse<AudioAdsConfig>(R"({"Unlocked": true, "unlocked": false, "retry": 2, "priority": [{"adType": "a"}]})");
   EXPECT_TRUE(audio.Unlocked) << "the audio record's switch has a capital U";
   EXPECT_EQ(audio.Retry(), 2);
   ASSERT_EQ(audio.Priorities.size(), 1u);
@@ -130,6 +132,7 @@ TEST_F(AdStoredRecordsTest, TheCloseTimeIsWrittenWithTheLocalOffsetAndReadBackFr
       {"2024-03-05T13:30:00.5-05:00", day + hours(20) + minutes(30) + milliseconds(500)},
       {"2024-03-05T13:30:00", day + hours(13) + minutes(30)},  // no offset: already local
       {"2024-03-05T23:30:00+00:00", day + days(1) + hours(1) + minutes(30)},
+      {"0001-01-01T00:00:00", sys_days(year(1900) / 1 / 1) + hours(2)},  // "never" reads as the earliest date
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
