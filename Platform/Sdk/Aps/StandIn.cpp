@@ -1,5 +1,7 @@
 #include "Platform/Sdk/Aps/StandIn.h"
 
+#include <utility>
+
 namespace Sdk::Aps {
 
 void SentRequest::Succeed(const AdResponse& response) {
