@@ -5,15 +5,25 @@
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
 #include "Shared/Core/View/FloatingMessage/UIFloatingMessagePool.h"
 #include "Shared/Core/View/Loading/UIActivityIndicatorPool.h"
+#include "Shared/Repository/Ads/AdsBreakConfigRepository.h"
+#include "Shared/Repository/Ads/BannerConfigRepository.h"
+#include "Shared/Repository/Ads/InterstitialAdRepository.h"
+#include "Shared/Repository/Ads/InterstitialConfigRepository.h"
+#include "Shared/Repository/Ads/MrecPositionRepository.h"
+#include "Shared/Repository/Ads/MultipleBannerAdsConfigRepository.h"
+#include "Shared/Repository/Ads/MultipleInterstitialAdsConfigRepository.h"
+#include "Shared/Repository/Ads/MultipleRewardedAdsConfigRepository.h"
 #include "Shared/Repository/AppMetrica/AppMetricaRepository.h"
 #include "Shared/Repository/Audio/AudioEnableRepository.h"
 #include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
+#include "Shared/Repository/AudioAds/AudioAdsConfigRepository.h"
 #include "Shared/Repository/Firebase/FirebaseRepository.h"
 #include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
 #include "Shared/Repository/GameInterrupt/GameInterruptRepository.h"
 #include "Shared/Repository/Iap/IapItemRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateConfigRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateRepository.h"
+#include "Shared/Repository/InPlayAds/InPlayAdsConfigRepository.h"
 #include "Shared/Repository/Level/FinishLevelRepository.h"
 #include "Shared/Repository/Level/LevelRepository.h"
 #include "Shared/Repository/Level/TrackingLevelRepository.h"
@@ -233,11 +243,13 @@ BindingTable ProjectBindings() {
   JsonRow<Repos::ParentControl::ParentControlRepository>(t, 79);
   JsonRow<Repos::ParentControl::ParentControlStepRepository>(t, 80);
   RemoteConfigRow<Repos::Mmp::MmpConfigRepository>(t, 81);
+  RemoteConfigRow<Repos::InPlayAds::InPlayAdsConfigRepository>(t, 82);
   RemoteConfigRow<Repos::InAppUpdate::InAppUpdateConfigRepository>(t, 83);
   JsonRow<Repos::InAppUpdate::InAppUpdateRepository>(t, 84);
   t.Row<Repos::Iap::IapItemRepository, Repos::Iap::IIapItemRepository>(85, {RepositoryAttribute()});
   JsonRow<Repos::GameInterrupt::GameInterruptRepository>(t, 86);
   JsonRow<Repos::Firebase::FirebaseRepository>(t, 87);
+  RemoteConfigRow<Repos::AudioAds::AudioAdsConfigRepository>(t, 88);
   BoolRow<Repos::Audio::AudioEnableRepository>(t, 89);
   BoolRow<Repos::Audio::TemporaryAudioEnableRepository>(t, 90);
   JsonRow<Repos::AppMetrica::AppMetricaRepository>(t, 91);
@@ -248,6 +260,14 @@ BindingTable ProjectBindings() {
   IntRow<Repos::Level::LevelRepository>(t, 97);
   IntRow<Repos::Level::TrackingLevelRepository>(t, 98);
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
+  RemoteConfigRow<Repos::Ads::BannerConfigRepository>(t, 101);
+  RemoteConfigRow<Repos::Ads::AdsBreakConfigRepository>(t, 102);
+  JsonRow<Repos::Ads::InterstitialAdRepository>(t, 103);
+  RemoteConfigRow<Repos::Ads::InterstitialConfigRepository>(t, 104);
+  JsonRow<Repos::Ads::MrecPositionRepository>(t, 105);
+  RemoteConfigRow<Repos::Ads::MultipleBannerAdsConfigRepository>(t, 106);
+  RemoteConfigRow<Repos::Ads::MultipleInterstitialAdsConfigRepository>(t, 107);
+  RemoteConfigRow<Repos::Ads::MultipleRewardedAdsConfigRepository>(t, 108);
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
   t.Row<Ump::Validation::SharedUmpConfigValidator, Ump::Validation::IUmpValidator,
