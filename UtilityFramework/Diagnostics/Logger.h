@@ -23,14 +23,12 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/TypeName.h"
 #include "Shared/Utils/OrderedMap.h"
+#include "Shared/Utils/SharedLogger.h"
 
 namespace LoggerDetail {
+using Shared::Utils::Detail::NamesItsType;
 template <class T>
-concept NamesItsType = requires(const T* o) {
-  { o->GetTypeFullName() } -> std::convertible_to<std::string_view>;
-};
-template <class T>
-concept Sender = NamesItsType<T> || Engine::NamedType<T>;
+concept Sender = Shared::Utils::Detail::LogNamed<T>;
 
 // The full name of the sender's run-time class.
 template <Sender T>
@@ -48,11 +46,7 @@ std::string_view RunTimeName(const T* o) {
 
 class Logger {
  public:
-#if defined(GULPORA_VERBOSE_LOG) && GULPORA_VERBOSE_LOG
-  static constexpr bool kEnabled = true;
-#else
-  static constexpr bool kEnabled = false;
-#endif
+  static constexpr bool kEnabled = Shared::Utils::SharedLogger::kVerbose;
   static constexpr std::string_view DEBUG_FLAG = "LOG_INFO";
   static constexpr std::array<std::string_view, 14> ColorPalette{"#00CED1", "#00FFFF", "#20B2AA", "#00FA9A", "#008B8B",
                                                                  "#00FF00", "#ADFF2F", "#FFFF00", "#FFD700", "#FF69B4",
@@ -111,12 +105,7 @@ class Logger {
   static void LogErrorLine(std::string_view classFullName, std::string_view message);
 };
 
-#define LOGGER_CALL_(...)               \
-  do {                                  \
-    if constexpr (::Logger::kEnabled) { \
-      __VA_ARGS__;                      \
-    }                                   \
-  } while (false)
+#define LOGGER_CALL_(...) SHARED_LOG_CALL_(__VA_ARGS__)
 
 // LOGGER_LOG(this, "text"), LOGGER_LOG(this, "text", context, colour) or LOGGER_LOG("text").
 #define LOGGER_LOG(...) LOGGER_CALL_(::Logger::Log(__VA_ARGS__))

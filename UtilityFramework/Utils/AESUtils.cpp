@@ -62,6 +62,16 @@ std::vector<std::uint8_t> Transform(std::span<const std::uint8_t> data, std::spa
   return out;
 }
 
+std::vector<std::uint8_t> LoggedTransform(std::span<const std::uint8_t> data, std::span<const std::uint8_t> key,
+                                          bool encrypt) {
+  try {
+    return Transform(data, key, encrypt);
+  } catch (const AESUtils::CryptographicException& e) {
+    Engine::Log::Error(std::string(encrypt ? "Encryption failed: " : "Decryption failed: ") + e.what());
+    throw;
+  }
+}
+
 std::span<const std::uint8_t> Bytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -74,21 +84,11 @@ std::vector<std::uint8_t> TextKey(std::string_view key) {
 }  // namespace
 
 std::vector<std::uint8_t> AESUtils::EncryptAES(std::span<const std::uint8_t> data, std::span<const std::uint8_t> key) {
-  try {
-    return Transform(data, key, true);
-  } catch (const CryptographicException& e) {
-    Engine::Log::Error(std::string("Encryption failed: ") + e.what());
-    throw;
-  }
+  return LoggedTransform(data, key, true);
 }
 
 std::vector<std::uint8_t> AESUtils::DecryptAES(std::span<const std::uint8_t> data, std::span<const std::uint8_t> key) {
-  try {
-    return Transform(data, key, false);
-  } catch (const CryptographicException& e) {
-    Engine::Log::Error(std::string("Decryption failed: ") + e.what());
-    throw;
-  }
+  return LoggedTransform(data, key, false);
 }
 
 std::string AESUtils::EncryptAES(std::string_view data, std::string_view key) {
