@@ -1,10 +1,8 @@
 #include "UtilityFramework/SaveGame/SaveIO.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
-#include <climits>
 #include <exception>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Prefs.h"
 #include "Platform/Engine/Random.h"
+#include "UtilityFramework/Utils/Base64Text.h"
 
 using Engine::Files;
 using Engine::Log;
@@ -263,31 +262,17 @@ bool SaveIO::LoadMandatoryFile(std::vector<std::uint8_t>& data) {
 std::string SaveIO::StringToEncryptBase64(std::string_view text) {
   std::vector<std::uint8_t> bytes = Bytes(text);
   SimpleEncrypt(bytes);
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(written));
-  return out;
+  return Base64Text::Encode(bytes);
 }
 
 std::string SaveIO::EncryptBase64ToString(std::string_view base64) {
-  while (!base64.empty() && std::string_view(" \t\r\n").find(base64.back()) != std::string_view::npos)
-    base64.remove_suffix(1);
-  int decoded = -1;
-  std::vector<std::uint8_t> bytes(3 * (base64.size() / 4 + 1));
-  if (base64.size() % 4 == 0 && base64.size() <= INT_MAX / 2)
-    decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(base64.data()),
-                              static_cast<int>(base64.size()));
-  if (decoded < 0) {
+  std::optional<std::vector<std::uint8_t>> bytes = Base64Text::Decode(base64);
+  if (!bytes) {
     Log::Error("SaveIO: the text is not Base64");
     return "";
   }
-  // The decoder counts the padding as zero bytes.
-  std::size_t padding = 0;
-  for (std::size_t i = base64.size(); i > 0 && padding < 2 && base64[i - 1] == '='; --i) ++padding;
-  bytes.resize(static_cast<std::size_t>(decoded) - padding);
-  SimpleEncrypt(bytes);
-  return Text(bytes);
+  SimpleEncrypt(*bytes);
+  return Text(*bytes);
 }
 
 // ---------------------------------------------------------------- deleting
