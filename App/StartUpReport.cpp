@@ -40,11 +40,15 @@ void StartUpReport::Update(const Shared::Service::Loading::LoadingService& servi
   std::fflush(stdout);
 }
 
-void StartUpReport::Finish() {
+void StartUpReport::Finish(int framesRun) {
   if (_reported) return;
   _reported = true;
   if (_terminal && _shown >= 0) std::printf("\n");
-  std::printf("gulpora: start-up incomplete at %d%%\n", _load->Data().LoadingPercent);
+  // The start-up completes in a frame, so without one there is no progress to speak of.
+  if (framesRun == 0)
+    std::printf("gulpora: no frame ran, so the start-up did not complete\n");
+  else
+    std::printf("gulpora: start-up incomplete at %d%%\n", _load->Data().LoadingPercent);
   std::fflush(stdout);
 }
 

@@ -10,11 +10,12 @@ namespace App {
 
 class StartUpReport {
  public:
-  explicit StartUpReport(std::shared_ptr<Shared::Core::Async::IAsyncOperation<Shared::Service::Loading::LoadOperation>> load);
+  explicit StartUpReport(
+      std::shared_ptr<Shared::Core::Async::IAsyncOperation<Shared::Service::Loading::LoadOperation>> load);
   // Called once per frame; draws when the progress changed, and the summary once loading ends.
   void Update(const Shared::Service::Loading::LoadingService& service);
-  // Ends the bar's line when the run stops before loading completed.
-  void Finish();
+  // Ends the bar's line when the run stops before loading completed, after `framesRun` frames.
+  void Finish(int framesRun);
   bool done() const { return _reported; }
 
  private:

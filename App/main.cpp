@@ -1,9 +1,10 @@
 // gulpora: the game, headless. Boots the app and plays it frame by frame.
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "App/Options.h"
 #include "App/StartUpReport.h"
 #include "Content/GameTemplates.h"
 #include "Content/ProjectLayers.h"
@@ -47,69 +48,68 @@ std::string ProfileLine() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"gulpora - the headless game"};
-  int frames = 600;
-  std::uint64_t seed = 0;
-  std::string dataDir;
-  std::string deviceProfile;
-  std::string remoteConfig;
-  std::string deviceId;
-  std::string sdkScenario;
-  bool printProfile = false;
-  cli.add_option("--frames", frames, "Number of frames to run (60 per second of game time)")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seed", seed, "Seed of the random generator");
-  cli.add_option("--data-dir", dataDir, "Persistent data folder (default: $XDG_DATA_HOME/gulpora)");
-  cli.add_option("--device-profile", deviceProfile, "JSON file describing the device (screen, memory, quality, ...)")
-      ->check(CLI::ExistingFile);
-  cli.add_option("--remote-config", remoteConfig, "JSON file of the remote configuration's server values")
-      ->check(CLI::ExistingFile);
-  cli.add_option("--device-id", deviceId, "The device's unique identifier (default: the device profile's)")
-      ->check([](const std::string& id) { return id.empty() ? std::string("the identifier cannot be empty") : std::string(); });
-  cli.add_option("--sdk", sdkScenario, "JSON file scripting the SDK stand-ins' answers, one section per SDK");
-  cli.add_flag("--profile", printProfile, "Print the loaded player profile as one JSON line and exit");
-  CLI11_PARSE(cli, argc, argv);
+  const App::CommandLine commandLine = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!commandLine.run) {
+    std::fputs(commandLine.message.c_str(), commandLine.exitCode == 0 ? stdout : stderr);
+    return commandLine.exitCode;
+  }
+  const App::Options& options = commandLine.options;
 
   Engine::Log::SetConsoleOutput(true);
   // Only the profile line goes to standard output; errors still reach standard error.
-  if (printProfile) Engine::Log::SetConsoleLevel(Engine::LogType::Error);
-  if (!dataDir.empty()) Engine::Files::SetDataFolder(dataDir);
-  Engine::RuntimeOptions options;
-  options.seed = seed;
+  if (options.printProfile) Engine::Log::SetConsoleLevel(Engine::LogType::Error);
+  if (!options.dataDir.empty()) Engine::Files::SetDataFolder(options.dataDir);
+  // The data folder belongs to this process for the whole run: a second one on the same folder
+  // would read half-written files and lose the other's changes.
+  std::string folderError;
+  const std::unique_ptr<Engine::DataFolderLock> folderLock = Engine::DataFolderLock::Acquire(folderError);
+  if (!folderLock) {
+    std::fprintf(stderr, "gulpora: %s\n", folderError.c_str());
+    return 1;
+  }
+  // No other process writes here now, so every temporary file is a killed run's.
+  Engine::Files::RemoveStaleTemporaryFiles();
+  Engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.seed = options.seed;
   // The container outlives the runtime, so behaviours that are destroyed at the end still reach
   // their services.
   Shared::Core::IoC::Container container;
-  Engine::Runtime runtime(options);
+  Engine::Runtime runtime(runtimeOptions);
   // The project's layers and collision matrix come before any scene object.
   Content::ProjectLayers::Setup();
   // The templates the content builds: props, the city map and its diorama, by path and key.
   Content::GameTemplates::Register();
-  if (!deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(deviceProfile)) return 2;
-  if (!deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(deviceId);
+  if (!options.deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(options.deviceProfile)) return 2;
+  if (!options.deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(options.deviceId);
   // Start-up order: runtime, device profile, device id, device guards, save manager, Android
   // side, remote configuration, installer, frames. The guards measure the final device facts and
   // lower its settings before the first scene object exists; the installer sets the frame rate
-  // again afterwards.
+  // again afterwards. The facts they log are the profile's, not this machine's.
+  Engine::Log::Info("gulpora: the device facts below come from " +
+                    (options.deviceProfile.empty() ? std::string(App::kDefaultDevice)
+                                                   : "the device profile " + options.deviceProfile) +
+                    ", not from this machine");
   DeviceManager::ApplyGuards();
   // The save manager comes up once the device facts are final (the save files are scrambled with
   // the device identifier) and before the installer creates any service, so the profile is
   // loaded before anything reads it. It wakes, and loads, inside this call.
   SaveManager::I();
-  if (printProfile) {
+  if (options.printProfile) {
     std::printf("%s\n", ProfileLine().c_str());
     return 0;
   }
   Sdk::Android::Bridge::Current().UseDataFolder(Engine::Files::DataFolder());
-  if (!remoteConfig.empty()) {
+  if (!options.remoteConfig.empty()) {
     try {
-      Sdk::Firebase::RemoteConfig::DefaultInstance().LoadServerValues(remoteConfig);
+      Sdk::Firebase::RemoteConfig::DefaultInstance().LoadServerValues(options.remoteConfig);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "gulpora: %s\n", e.what());
       return 1;
     }
   }
-  if (!sdkScenario.empty()) {
+  if (!options.sdkScenario.empty()) {
     try {
-      Sdk::Scenario::LoadFile(sdkScenario);
+      Sdk::Scenario::LoadFile(options.sdkScenario);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "gulpora: %s\n", e.what());
       return 1;
@@ -125,16 +125,19 @@ int main(int argc, char** argv) {
   // The start-up sequence, as the loading screen starts it.
   auto* loading = container.Resolve<Shared::Service::Loading::LoadingService>();
   App::StartUpReport report(loading->Load());
-  for (int i = 0; i < frames && !runtime.quitRequested(); ++i) {
+  for (int i = 0; i < options.frames && !runtime.quitRequested(); ++i) {
     runtime.Frame(1.0f / 60.0f);
     report.Update(*loading);
   }
-  report.Finish();
-  Engine::Log::Info("gulpora: ran " + std::to_string(Engine::Time::frameCount()) + " frames, " +
+  const int framesRun = Engine::Time::frameCount();
+  report.Finish(framesRun);
+  Engine::Log::Info("gulpora: ran " + std::to_string(framesRun) + (framesRun == 1 ? " frame, " : " frames, ") +
                     std::to_string(Engine::Time::time()) + " s of game time");
   // The end of the run is the app quitting, which saves the profile; a refused quit still ends it.
   if (!runtime.RequestQuit()) SaveIO::I().Save(true, false);
-  bool saved = Engine::Prefs::Save();
+  const bool profileSaved = !SaveIO::I().lastSaveFailed();
+  if (!profileSaved) Engine::Log::Error("gulpora: the player profile could not be saved");
+  const bool prefsSaved = Engine::Prefs::Save();
   Shared::Core::IoC::IoCExtensions::Reset();
-  return saved ? 0 : 1;
+  return profileSaved && prefsSaved ? 0 : 1;
 }

@@ -1,74 +1,72 @@
-// Cost of one physics step in a city-sized scene: props resting on the ground (asleep once
-// settled) and kinematic bodies with triggers sweeping through them.
+// Cost of one physics step in a city-sized scene (bench/PhysicsScenes.h): props resting on the
+// ground, asleep once settled, and kinematic trigger bodies sweeping through them; on the engine
+// (BM_PhysicsStep) and on Bullet alone with the same settings (BM_BareBulletStep), so that one run
+// shows both and their ratio. Every run takes the same steps (a fixed count), so that both sides
+// time the same stretch of the movers' paths; "overlaps" is the trigger overlaps per step, the
+// same on both sides, and "allocs" the heap allocations per step (operator new and Bullet's
+// allocator), which should be zero once the scene has settled.
+#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <vector>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Physics/Collider.h"
-#include "Platform/Engine/Physics/Rigidbody.h"
+#include "bench/PhysicsScenes.h"
 
 namespace {
 
-using namespace Engine;
+std::atomic<long> g_allocations{0};
 
-class TriggerCounter : public Behaviour {
-  ENGINE_COMPONENT("Bench.TriggerCounter")
- public:
-  void OnTriggerEnter(Collider&) override { ++count; }
-  void OnTriggerStay(Collider&) override { ++count; }
-  long count = 0;
-};
+void* Allocate(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size > 0 ? size : 1)) return p;
+  throw std::bad_alloc();
+}
 
-void BM_PhysicsStep(benchmark::State& state) {
-  const int props = static_cast<int>(state.range(0));
-  constexpr int kMovers = 7;
-  Runtime runtime;
-  SceneObject* ground = SceneObject::Create("ground");
-  ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
-  ground->AddComponent<BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
+void* AllocateForBullet(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
 
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(props))));
-  for (int i = 0; i < props; ++i) {
-    SceneObject* prop = SceneObject::Create("prop");
-    prop->transform().SetPosition(
-        {static_cast<float>(i % side) * 2.0f - side, 0.3f, static_cast<float>(i / side) * 2.0f - side});
-    prop->AddComponent<BoxCollider>()->SetSize({0.6f, 0.6f, 0.6f});
-    prop->AddComponent<Rigidbody>();
-  }
-  std::vector<Rigidbody*> movers;
-  for (int i = 0; i < kMovers; ++i) {
-    SceneObject* mover = SceneObject::Create("mover");
-    auto* trigger = mover->AddComponent<SphereCollider>();
-    trigger->SetIsTrigger(true);
-    trigger->SetRadius(3.0f);
-    mover->AddComponent<TriggerCounter>();
-    auto* body = mover->AddComponent<Rigidbody>();
-    body->SetIsKinematic(true);
-    movers.push_back(body);
-  }
-  auto move = [&](int step) {
-    for (int i = 0; i < kMovers; ++i) {
-      float angle = static_cast<float>(step) * 0.02f * 0.25f + static_cast<float>(i);
-      float radius = 10.0f + 4.0f * static_cast<float>(i);
-      movers[static_cast<std::size_t>(i)]->MovePosition({std::cos(angle) * radius, 0.5f, std::sin(angle) * radius});
-    }
-  };
-  // Let the props settle and fall asleep.
-  int step = 0;
-  for (; step < 200; ++step) {
-    move(step);
-    runtime.Frame(0.02f);
-  }
-  for (auto _ : state) {
-    move(step++);
-    runtime.Frame(0.02f);
-  }
+void FreeForBullet(void* p) { std::free(p); }
+
+// Bullet's allocations go through its own hook; set before any Bullet object exists.
+const bool g_bulletCounted = [] {
+  btAlignedAllocSetCustom(&AllocateForBullet, &FreeForBullet);
+  return true;
+}();
+
+template <class Scene>
+void RunSteps(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  for (int i = 0; i < BenchScenes::kSettleSteps; ++i) scene.Step();
+  const long overlapsBefore = scene.overlaps();
+  const long before = g_allocations.load();
+  for (auto _ : state) scene.Step();
+  const long allocations = g_allocations.load() - before;
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["overlaps"] =
+      benchmark::Counter(static_cast<double>(scene.overlaps() - overlapsBefore), benchmark::Counter::kAvgIterations);
   state.SetLabel("one fixed step per iteration");
 }
-BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Steps timed per run, after the settling ones.
+constexpr benchmark::IterationCount kTimedSteps = 1000;
+
+void BM_PhysicsStep(benchmark::State& state) { RunSteps<BenchScenes::EngineScene>(state); }
+BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(2000)->Iterations(kTimedSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_BareBulletStep(benchmark::State& state) { RunSteps<BenchScenes::BareScene>(state); }
+BENCHMARK(BM_BareBulletStep)->Arg(500)->Arg(2000)->Iterations(kTimedSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

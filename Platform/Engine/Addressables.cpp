@@ -125,6 +125,33 @@ AsyncOperationHandle<Ref<SceneObject>> Addressables::InstantiateAsync(std::strin
   return StartInstantiation(std::move(key), parent, std::pair{position, rotation});
 }
 
+AsyncOperationHandle<Ref<SceneObject>> Addressables::LoadTemplateAsync(std::string key) {
+  auto work = [key](AsyncOperationBase&) -> std::optional<Ref<SceneObject>> {
+    SceneObject* prototype = Templates::Load(key);
+    if (!prototype) {
+      Log::Warning("Addressables: no template has the key '" + key + "'");
+      return std::nullopt;
+    }
+    return Ref<SceneObject>(prototype);
+  };
+  auto op = std::make_shared<AsyncOperation<Ref<SceneObject>>>(key, std::move(work));
+  Module().Track(op);
+  return op;
+}
+
+AsyncOperationHandle<std::vector<ResourceLocation>> Addressables::LoadResourceLocationsAsync(std::string key) {
+  auto work = [key](AsyncOperationBase&) -> std::optional<std::vector<ResourceLocation>> {
+    std::vector<ResourceLocation> locations;
+    if (FindFactory(key)) locations.push_back({key, "Assets"});
+    if (Templates::Exists(key)) locations.push_back({key, "Template"});
+    if (Resources::HasText(key)) locations.push_back({key, "Text"});
+    return locations;
+  };
+  auto op = std::make_shared<AsyncOperation<std::vector<ResourceLocation>>>(key, std::move(work));
+  Module().Track(op);
+  return op;
+}
+
 bool Addressables::ReleaseInstance(SceneObject* instance) {
   return IsAlive(instance) && Module().ReleaseInstance(*instance);
 }

@@ -1,9 +1,10 @@
 // Assets by key, delivered on a later frame: InstantiateAsync copies the template registered at
 // the key; LoadAssetsAsync returns the assets a registered factory builds for the key, or the text
-// resource at that path as one TextAsset. A request completes `latency` frames after the frame it
-// was made in (one by default, settable per key for tests), in the frame's step 7 (the modules'
-// after-Update hook, where routines resume), in request order. A missing key completes with no
-// result. Every handle counts as live until released, so tests can find leaks.
+// resource at that path as one TextAsset, and LoadAssetAsync the first of them; LoadTemplateAsync
+// returns the template's prototype; LoadResourceLocationsAsync lists what serves the key. A request completes `latency`
+// frames after the frame it was made in (one by default, settable per key for tests), in the frame's step 7 (the
+// modules' after-Update hook, where routines resume), in request order. A missing key completes with no result. Every
+// handle counts as live until released, so tests can find leaks.
 #pragma once
 
 #include <functional>
@@ -94,6 +95,26 @@ class AsyncOperation final : public AsyncOperationBase {
 template <class T>
 using AsyncOperationHandle = std::shared_ptr<AsyncOperation<T>>;
 
+// A serialisable reference to one addressable asset; an unset one has no valid runtime key.
+class AssetReference {
+ public:
+  AssetReference() = default;
+  explicit AssetReference(std::string runtimeKey) : _runtimeKey(std::move(runtimeKey)) {}
+  const std::string& RuntimeKey() const { return _runtimeKey; }
+  bool RuntimeKeyIsValid() const { return !_runtimeKey.empty(); }
+
+ private:
+  std::string _runtimeKey;
+};
+
+// One place that serves a key: "Assets" (a registered factory), "Template" or "Text" (a text
+// resource).
+struct ResourceLocation {
+  std::string primaryKey;
+  std::string providerId;
+  bool operator==(const ResourceLocation&) const = default;
+};
+
 namespace Detail {
 struct AssetFactory {
   const void* type = nullptr;
@@ -112,6 +133,17 @@ class Addressables {
   template <class T>
   static AsyncOperationHandle<std::vector<std::shared_ptr<T>>> LoadAssetsAsync(
       std::string key, std::function<void(const std::shared_ptr<T>&)> perAsset = {});
+
+  // The first asset of the key (or of the reference's runtime key); fails when there is none,
+  // when the assets are of another type, and for a reference without a valid key.
+  template <class T>
+  static AsyncOperationHandle<std::shared_ptr<T>> LoadAssetAsync(std::string key);
+  template <class T>
+  static AsyncOperationHandle<std::shared_ptr<T>> LoadAssetAsync(const AssetReference& reference);
+  // The prototype of the template at the key; fails when no template has it.
+  static AsyncOperationHandle<Ref<SceneObject>> LoadTemplateAsync(std::string key);
+  // Every location that serves the key, in the order assets, template, text; empty when none.
+  static AsyncOperationHandle<std::vector<ResourceLocation>> LoadResourceLocationsAsync(std::string key);
 
   // Destroys (at the end of the frame) an object made by InstantiateAsync and releases its
   // handle; false for any other object.
@@ -138,6 +170,9 @@ class Addressables {
   static void ReleaseOperation(AsyncOperationBase& op);
   static void StoreFactory(std::string key, Detail::AssetFactory factory);
   static std::optional<Detail::AssetFactory> FindFactory(std::string_view key);
+  // The assets of the key, or none (with a warning) when nothing of type T serves it.
+  template <class T>
+  static std::optional<std::vector<std::shared_ptr<T>>> FindAssets(const std::string& key);
 };
 
 template <class T>
@@ -149,32 +184,38 @@ void Addressables::RegisterAssets(std::string key, std::function<std::vector<std
 }
 
 template <class T>
+std::optional<std::vector<std::shared_ptr<T>>> Addressables::FindAssets(const std::string& key) {
+  std::vector<std::shared_ptr<T>> assets;
+  if (std::optional<Detail::AssetFactory> factory = FindFactory(key)) {
+    if (factory->type != TypeKey<T>()) {
+      Log::Warning("Addressables: the assets of '" + key + "' are of another type");
+      return std::nullopt;
+    }
+    for (auto& asset : factory->build()) assets.push_back(std::static_pointer_cast<T>(asset));
+  } else if constexpr (std::is_same_v<T, TextAsset>) {
+    std::optional<std::string> text = Resources::LoadText(key);
+    if (!text) {
+      Log::Warning("Addressables: no asset has the key '" + key + "'");
+      return std::nullopt;
+    }
+    auto slash = key.find_last_of('/');
+    assets.push_back(std::make_shared<TextAsset>(
+        TextAsset{slash == std::string::npos ? key : key.substr(slash + 1), std::move(*text)}));
+  } else {
+    Log::Warning("Addressables: no asset has the key '" + key + "'");
+    return std::nullopt;
+  }
+  return assets;
+}
+
+template <class T>
 AsyncOperationHandle<std::vector<std::shared_ptr<T>>> Addressables::LoadAssetsAsync(
     std::string key, std::function<void(const std::shared_ptr<T>&)> perAsset) {
   using Assets = std::vector<std::shared_ptr<T>>;
   auto work = [key, perAsset = std::move(perAsset)](AsyncOperationBase&) -> std::optional<Assets> {
-    Assets assets;
-    if (std::optional<Detail::AssetFactory> factory = FindFactory(key)) {
-      if (factory->type != TypeKey<T>()) {
-        Log::Warning("Addressables: the assets of '" + key + "' are of another type");
-        return std::nullopt;
-      }
-      for (auto& asset : factory->build()) assets.push_back(std::static_pointer_cast<T>(asset));
-    } else if constexpr (std::is_same_v<T, TextAsset>) {
-      std::optional<std::string> text = Resources::LoadText(key);
-      if (!text) {
-        Log::Warning("Addressables: no asset has the key '" + key + "'");
-        return std::nullopt;
-      }
-      auto slash = key.find_last_of('/');
-      assets.push_back(std::make_shared<TextAsset>(
-          TextAsset{slash == std::string::npos ? key : key.substr(slash + 1), std::move(*text)}));
-    } else {
-      Log::Warning("Addressables: no asset has the key '" + key + "'");
-      return std::nullopt;
-    }
-    if (perAsset)
-      for (const auto& asset : assets) {
+    std::optional<Assets> assets = FindAssets<T>(key);
+    if (assets && perAsset)
+      for (const auto& asset : *assets) {
         try {
           perAsset(asset);
         } catch (const std::exception& e) {
@@ -184,6 +225,34 @@ AsyncOperationHandle<std::vector<std::shared_ptr<T>>> Addressables::LoadAssetsAs
     return assets;
   };
   auto op = std::make_shared<AsyncOperation<Assets>>(key, std::move(work));
+  Track(op);
+  return op;
+}
+
+template <class T>
+AsyncOperationHandle<std::shared_ptr<T>> Addressables::LoadAssetAsync(std::string key) {
+  auto work = [key](AsyncOperationBase&) -> std::optional<std::shared_ptr<T>> {
+    std::optional<std::vector<std::shared_ptr<T>>> assets = FindAssets<T>(key);
+    if (!assets) return std::nullopt;
+    if (assets->empty()) {
+      Log::Warning("Addressables: the key '" + key + "' names no asset");
+      return std::nullopt;
+    }
+    return assets->front();
+  };
+  auto op = std::make_shared<AsyncOperation<std::shared_ptr<T>>>(key, std::move(work));
+  Track(op);
+  return op;
+}
+
+template <class T>
+AsyncOperationHandle<std::shared_ptr<T>> Addressables::LoadAssetAsync(const AssetReference& reference) {
+  if (reference.RuntimeKeyIsValid()) return LoadAssetAsync<T>(reference.RuntimeKey());
+  auto op = std::make_shared<AsyncOperation<std::shared_ptr<T>>>(
+      "", [](AsyncOperationBase&) -> std::optional<std::shared_ptr<T>> {
+        Log::Warning("Addressables: the asset reference has no valid runtime key");
+        return std::nullopt;
+      });
   Track(op);
   return op;
 }

@@ -49,7 +49,7 @@ class Behaviour : public Component {
   virtual void OnApplicationQuit() {}
 
  protected:
-  Behaviour() = default;
+  Behaviour() { _behaviour = this; }
   // Copies keep their own state of the life cycle.
   Behaviour& operator=(const Behaviour&) { return *this; }
 

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +27,13 @@ struct FilesState {
   std::mutex mutex;
   std::optional<fs::path> folder;
   std::atomic<bool> failRename{false};
-  // One atomic write at a time: the temporary name is derived from the target's.
-  std::mutex writeMutex;
+  // Numbers this process's temporary files, so that no two writes share one.
+  std::atomic<std::uint64_t> temporaries{0};
+  // One appended line at a time, so that lines from two threads never mix.
+  std::mutex appendMutex;
+  std::mutex crashMutex;
+  std::optional<Files::Step> crashAfter;
+  bool crashed = false;
 };
 
 FilesState& State() {
@@ -36,6 +42,23 @@ FilesState& State() {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+// After a simulated crash nothing reaches the disk any more.
+bool Crashed() {
+  FilesState& s = State();
+  std::lock_guard lock(s.crashMutex);
+  return s.crashed;
+}
+
+// Whether a simulated crash stops the change right after `step`.
+bool CrashesAfter(Files::Step step) {
+  FilesState& s = State();
+  std::lock_guard lock(s.crashMutex);
+  if (s.crashAfter != step) return false;
+  s.crashAfter.reset();
+  s.crashed = true;
+  return true;
+}
 
 bool FsyncFolder(const fs::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -58,36 +81,63 @@ bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// ".<name>.<pid>.<n>.tmp" beside the target: hidden, and never shared with another process or
+// another write of this one.
+fs::path TemporaryFor(const fs::path& target) {
+  std::uint64_t n = State().temporaries.fetch_add(1);
+  return target.parent_path() /
+         ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp");
+}
+
 bool AtomicWrite(const fs::path& target, std::span<const std::uint8_t> bytes, std::string_view shown) {
   FilesState& s = State();
-  std::lock_guard lock(s.writeMutex);
+  if (Crashed()) return false;
   std::error_code ec;
   fs::path folder = target.parent_path();
   fs::create_directories(folder, ec);
-  fs::path temp = target;
-  temp += ".tmp";
+  const fs::path temp = TemporaryFor(target);
   auto fail = [&](std::string_view step) {
     Log::Error("Files: could not write '" + std::string(shown) + "' (" + std::string(step) + ": " + ErrnoText() + ")");
     ::unlink(temp.c_str());
     return false;
   };
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (ec) {
+    errno = ec.value();
+    return fail("creating its folder");
+  }
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return fail("open");
-  if (!WriteFully(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+  if (!WriteFully(fd, bytes.data(), bytes.size())) {
     int saved = errno;
     ::close(fd);
     errno = saved;
     return fail("write");
   }
+  if (CrashesAfter(Files::Step::Write)) {
+    ::close(fd);
+    return false;
+  }
+  if (::fsync(fd) != 0) {
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return fail("fsync");
+  }
   if (::close(fd) != 0) return fail("close");
+  if (CrashesAfter(Files::Step::Sync)) return false;
   if (s.failRename.load()) {
     errno = EIO;
     return fail("rename");
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename");
+  if (CrashesAfter(Files::Step::Rename)) return false;
   // The rename is durable only once the folder's entry is on disk.
   if (!FsyncFolder(folder)) Log::Warning("Files: could not sync the folder of '" + std::string(shown) + "'");
   return true;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -169,6 +219,10 @@ bool Files::WriteAllBytes(std::string_view path, std::span<const std::uint8_t> b
   return full && AtomicWrite(*full, bytes, path);
 }
 
+bool Files::WriteFileAtomically(const fs::path& file, std::span<const std::uint8_t> bytes) {
+  return AtomicWrite(file, bytes, file.string());
+}
+
 bool Files::WriteAllText(std::string_view path, std::string_view text) {
   return WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
@@ -179,11 +233,11 @@ bool Files::AppendLine(std::string_view path, std::string_view line) {
     return false;
   }
   auto full = Resolve(path);
-  if (!full) return false;
+  if (!full || Crashed()) return false;
   std::string text(line);
   text += '\n';
   FilesState& s = State();
-  std::lock_guard lock(s.writeMutex);
+  std::lock_guard lock(s.appendMutex);
   std::error_code ec;
   fs::create_directories(full->parent_path(), ec);
   int fd = ::open(full->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -203,7 +257,7 @@ bool Files::AppendLine(std::string_view path, std::string_view line) {
 bool Files::Move(std::string_view from, std::string_view to) {
   auto source = Resolve(from);
   auto target = Resolve(to);
-  if (!source || !target) return false;
+  if (!source || !target || Crashed()) return false;
   std::error_code ec;
   if (!fs::exists(*source, ec)) {
     Log::Error("Files: cannot move '" + std::string(from) + "': it does not exist");
@@ -214,6 +268,7 @@ bool Files::Move(std::string_view from, std::string_view to) {
     Log::Error("Files: could not move '" + std::string(from) + "' to '" + std::string(to) + "': " + ErrnoText());
     return false;
   }
+  if (CrashesAfter(Step::Move)) return false;
   FsyncFolder(target->parent_path());
   if (source->parent_path() != target->parent_path()) FsyncFolder(source->parent_path());
   return true;
@@ -221,7 +276,7 @@ bool Files::Move(std::string_view from, std::string_view to) {
 
 bool Files::Delete(std::string_view path) {
   auto full = Resolve(path);
-  if (!full) return false;
+  if (!full || Crashed()) return false;
   std::error_code ec;
   bool removed = fs::remove(*full, ec);
   if (ec) Log::Warning("Files: could not delete '" + std::string(path) + "': " + ec.message());
@@ -253,6 +308,76 @@ std::vector<std::string> Files::ListFiles(std::string_view folder) {
   return out;
 }
 
+bool Files::CreateDataFolder(std::string& error) {
+  const fs::path folder = DataFolder();
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return true;
+  fs::create_directories(folder, ec);
+  if (!ec && fs::is_directory(folder, ec)) return true;
+  error = "cannot create the data folder " + folder.string() + ": " +
+          (ec ? ec.message() : "a file of that name is in the way");
+  return false;
+}
+
+bool Files::IsTemporaryFileName(std::string_view name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() < 1 + kSuffix.size() || name.front() != '.' || !name.ends_with(kSuffix)) return false;
+  name.remove_suffix(kSuffix.size());
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || !AllDigits(name.substr(dot + 1))) return false;  // the write's number
+  name = name.substr(0, dot);
+  dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot < 2 || !AllDigits(name.substr(dot + 1))) return false;  // the process id
+  return true;
+}
+
+int Files::RemoveStaleTemporaryFiles() {
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(DataFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && IsTemporaryFileName(it->path().filename().string()))
+      stale.push_back(it->path());
+  }
+  int removed = 0;
+  for (const fs::path& file : stale)
+    if (fs::remove(file, ec)) ++removed;
+  if (removed > 0)
+    Log::Info("Files: removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+              " left by an earlier run");
+  return removed;
+}
+
 void Files::SimulateRenameFailure(bool fail) { State().failRename.store(fail); }
+
+void Files::SimulateCrashAfter(std::optional<Step> step) {
+  FilesState& s = State();
+  std::lock_guard lock(s.crashMutex);
+  s.crashAfter = step;
+  s.crashed = false;
+}
+
+// ---------------------------------------------------------------- DataFolderLock
+
+std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(std::string& error) {
+  if (!Files::CreateDataFolder(error)) return nullptr;
+  const fs::path folder = Files::DataFolder();
+  const fs::path file = folder / kFileName;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot open the lock file " + file.string() + ": " + ErrnoText();
+    return nullptr;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int cause = errno;
+    ::close(fd);
+    error = cause == EWOULDBLOCK ? "the data folder " + folder.string() + " is in use by another gulpora process"
+                                 : "cannot lock the data folder " + folder.string() + ": " + std::strerror(cause);
+    return nullptr;
+  }
+  return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
+}
+
+DataFolderLock::~DataFolderLock() { ::close(_fd); }
 
 }  // namespace Engine

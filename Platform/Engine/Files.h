@@ -1,12 +1,14 @@
 // The persistent data folder and whole-file access inside it. Every path handed in is relative to
 // the data folder, with "/" separators; absolute paths and ".." are refused (logged, and the call
 // fails), so a path from outside can never reach beyond the folder. Writes are atomic: a
-// temporary file in the same folder, fsync, rename over the target, fsync of the folder, so a
-// crash leaves either the old file or the new one.
+// temporary file in the same folder (named for this process and write, so that two writers never
+// share one), fsync, rename over the target, fsync of the folder, so a crash leaves either the old
+// file or the new one.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,9 +57,47 @@ class Files {
   // The whole text of a file by its full path, for files the app itself was pointed at (the
   // resources, a device profile), never for paths from outside. None when it cannot be read.
   static std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+  // The atomic write by full path, for files of the data folder that a platform stand-in keeps by
+  // its own path. False (logged) when the file could not be replaced.
+  static bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
-  // For tests: while on, atomic writes fail at the rename, as if the process died just before it.
+  // Creates the data folder when it is missing. False, with `error` giving the real cause, when
+  // it cannot be made.
+  static bool CreateDataFolder(std::string& error);
+  // Removes the temporary files that atomic writes of a killed run left anywhere in the data
+  // folder; only safe while this process holds the folder (DataFolderLock). Returns how many.
+  static int RemoveStaleTemporaryFiles();
+  // Whether a file name is one of the atomic writes' temporary files.
+  static bool IsTemporaryFileName(std::string_view name);
+
+  // For tests: while on, atomic writes fail at the rename (and clean up), as a rename refused by
+  // the system would.
   static void SimulateRenameFailure(bool fail);
+  // The steps of a change to the folder after which a simulated crash can stop it.
+  enum class Step { Move, Write, Sync, Rename };
+  // For tests: the process "dies" right after `step` next completes: that call fails and leaves
+  // on disk what it did (a temporary file stays), and every later write, move or delete fails
+  // without touching the disk, until this is called with none.
+  static void SimulateCrashAfter(std::optional<Step> step);
+};
+
+// Holds the data folder for this process while it lives: an exclusive flock on "gulpora.lock" in
+// the folder. The system releases it with the process, so a killed run never leaves it held; the
+// file itself stays (removing it would let two processes lock two different files).
+class DataFolderLock {
+ public:
+  static constexpr std::string_view kFileName = "gulpora.lock";
+
+  // Creates the folder when missing and locks it. None, with `error` set, when the folder cannot
+  // be made or locked, or another process holds it.
+  static std::unique_ptr<DataFolderLock> Acquire(std::string& error);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+ private:
+  explicit DataFolderLock(int fd) : _fd(fd) {}
+  int _fd;
 };
 
 }  // namespace Engine

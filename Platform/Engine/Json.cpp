@@ -1,6 +1,9 @@
 #include "Platform/Engine/Json.h"
 
 #include <charconv>
+#include <string>
+
+#include "Platform/Engine/Log.h"
 
 namespace Engine {
 
@@ -23,17 +26,30 @@ double Json::Float(float f) {
   return d;
 }
 
+void Json::NullFloat(std::string_view field) {
+  Log::Warning("Json: " + (field.empty() ? std::string("a float") : "the float '" + std::string(field) + "'") +
+               " is null (it was not finite when written); it keeps its default");
+}
+
 std::string Json::KindName(const JsonValue& j) {
   switch (j.type()) {
-    case JsonValue::value_t::null: return "null";
-    case JsonValue::value_t::object: return "an object";
-    case JsonValue::value_t::array: return "an array";
-    case JsonValue::value_t::string: return "a string";
-    case JsonValue::value_t::boolean: return "a boolean";
+    case JsonValue::value_t::null:
+      return "null";
+    case JsonValue::value_t::object:
+      return "an object";
+    case JsonValue::value_t::array:
+      return "an array";
+    case JsonValue::value_t::string:
+      return "a string";
+    case JsonValue::value_t::boolean:
+      return "a boolean";
     case JsonValue::value_t::number_integer:
-    case JsonValue::value_t::number_unsigned: return "an integer";
-    case JsonValue::value_t::number_float: return "a number";
-    default: return "an unusable value";
+    case JsonValue::value_t::number_unsigned:
+      return "an integer";
+    case JsonValue::value_t::number_float:
+      return "a number";
+    default:
+      return "an unusable value";
   }
 }
 

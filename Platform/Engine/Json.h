@@ -1,13 +1,16 @@
 // JSON glue over nlohmann::ordered_json: records declare their fields with their JSON names once,
 // in the order they are written; reading keeps the defaults of missing keys, ignores unknown ones
 // and throws JsonError on a value of the wrong type. Floats are written in their shortest
-// round-trip form (0.1f as 0.1) and integers are range-checked, never cast blindly.
+// round-trip form (0.1f as 0.1) and integers are range-checked, never cast blindly. A float that
+// was not finite is written as null, and null reads back as the float's default (with a warning),
+// so one such value never costs the whole record.
 //
 //   struct Settings {
 //     int level = 1;
 //     float volume = 0.5f;
 //     static constexpr auto JsonFields() {
-//       return std::tuple{Engine::Json::Field("level", &Settings::level), Engine::Json::Field("volume", &Settings::volume)};
+//       return std::tuple{Engine::Json::Field("level", &Settings::level), Engine::Json::Field("volume",
+//       &Settings::volume)};
 //     }
 //   };
 //
@@ -18,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,8 +30,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/TypeName.h"
 
@@ -40,7 +42,9 @@ class JsonError : public std::runtime_error {
  public:
   explicit JsonError(std::string problem) : JsonError({}, std::move(problem)) {}
   JsonError(std::string path, std::string problem)
-      : std::runtime_error(path.empty() ? problem : path + ": " + problem), _path(std::move(path)), _problem(std::move(problem)) {}
+      : std::runtime_error(path.empty() ? problem : path + ": " + problem),
+        _path(std::move(path)),
+        _problem(std::move(problem)) {}
   const std::string& path() const { return _path; }
   const std::string& problem() const { return _problem; }
   // The same error one level up: under the field `name`.
@@ -62,13 +66,19 @@ struct JsonField {
 };
 
 template <class T>
-concept JsonRecord = requires { T::JsonFields(); };
+concept JsonRecord = requires {
+  T::JsonFields();
+};
 
 namespace Detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 }  // namespace Detail
 
 class Json {
@@ -113,6 +123,8 @@ class Json {
   static std::string KindName(const JsonValue& j);
 
  private:
+  // Logs that a null float (not finite when written) keeps its default; `field` may be empty.
+  static void NullFloat(std::string_view field);
   [[noreturn]] static void Mismatch(std::string_view expected, const JsonValue& j) {
     throw JsonError("expected " + std::string(expected) + ", got " + KindName(j));
   }
@@ -182,6 +194,10 @@ void Json::Read(const JsonValue& j, T& out) {
   } else if constexpr (std::is_integral_v<T>) {
     out = ReadInteger<T>(j);
   } else if constexpr (std::is_floating_point_v<T>) {
+    if (j.is_null()) {
+      NullFloat({});
+      return;
+    }
     if (!j.is_number()) Mismatch("a number", j);
     double d = j.get<double>();
     if constexpr (std::is_same_v<T, float>) {
@@ -215,6 +231,12 @@ void Json::Read(const JsonValue& j, T& out) {
           auto readField = [&](const auto& f) {
             auto it = j.find(f.name);
             if (it == j.end()) return;
+            if constexpr (std::is_floating_point_v<std::remove_cvref_t<decltype(out.*(f.member))>>) {
+              if (it->is_null()) {
+                NullFloat(f.name);
+                return;
+              }
+            }
             try {
               Read(*it, out.*(f.member));
             } catch (const JsonError& e) {

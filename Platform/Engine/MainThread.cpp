@@ -48,11 +48,12 @@ void MainThread::ClaimCurrentThread() { TheQueue().owner.store(std::this_thread:
 
 void MainThread::Drain() {
   Queue& q = TheQueue();
+  // Most frames have nothing posted; an empty deque still allocates, so none is made then.
+  std::unique_lock lock(q.mutex);
+  if (q.items.empty()) return;
   std::deque<std::function<void()>> batch;
-  {
-    std::lock_guard lock(q.mutex);
-    batch.swap(q.items);
-  }
+  batch.swap(q.items);
+  lock.unlock();
   for (auto& fn : batch) {
     try {
       fn();

@@ -1,7 +1,9 @@
 #include "Platform/Engine/Resources.h"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -65,17 +67,30 @@ fs::path Resources::Root() {
   return s.root;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
-  Count(path);
+namespace {
+
+// The file that serves a text path: the path as given, then with ".json", then ".txt".
+std::optional<fs::path> TextFile(std::string_view path) {
   if (!Files::IsSafeRelativePath(path)) return std::nullopt;
-  fs::path base = Root() / fs::path(path);
+  const fs::path base = Resources::Root() / fs::path(path);
   for (const char* extension : {"", ".json", ".txt"}) {
     fs::path candidate = base;
     candidate += extension;
-    if (auto text = Files::ReadFileText(candidate)) return text;
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec)) return candidate;
   }
   return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  Count(path);
+  std::optional<fs::path> file = TextFile(path);
+  return file ? Files::ReadFileText(*file) : std::nullopt;
+}
+
+bool Resources::HasText(std::string_view path) { return TextFile(path).has_value(); }
 
 SceneObject* Resources::LoadTemplate(std::string_view path) {
   Count(path);

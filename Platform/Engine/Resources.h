@@ -33,6 +33,8 @@ class Resources {
   // The text at `path` ("/" separators, no extension: the path as given, then with ".json", then
   // ".txt"); none when there is no such file or the path leaves the folder.
   static std::optional<std::string> LoadText(std::string_view path);
+  // Whether LoadText would find a text there (not counted as a load).
+  static bool HasText(std::string_view path);
   // The template's prototype (see Templates::Load); null when none is registered at that path.
   static SceneObject* LoadTemplate(std::string_view path);
 

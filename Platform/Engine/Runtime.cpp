@@ -231,6 +231,7 @@ SceneObject* Runtime::CreateObject(std::string name) {
   std::unique_ptr<SceneObject> o(new SceneObject());
   SceneObject* raw = o.get();
   raw->_name = std::move(name);
+  raw->_scene = _buildingScene ? _buildingScene : _activeSceneHandle;
   if (!_construction.empty()) {
     bool prototype = std::any_of(_construction.begin(), _construction.end(), [](const auto& f) { return f.prototype; });
     raw->_realm = prototype ? SceneObject::Realm::Prototype : SceneObject::Realm::Staging;
@@ -521,8 +522,16 @@ void Runtime::DestroyEverything() {
 // ---------------------------------------------------------------- scenes
 
 void Runtime::RequestSceneLoad(std::string name) {
-  _pendingScene = std::move(name);
-  _sceneLoadPending = true;
+  std::erase_if(_sceneRequests, [](const SceneRequest& r) { return !r.unload && !r.op; });
+  _sceneRequests.push_back({false, std::move(name), false, 0, nullptr});
+}
+
+void Runtime::QueueSceneLoad(std::string name, bool additive, std::shared_ptr<SceneOperation> op) {
+  _sceneRequests.push_back({false, std::move(name), additive, 0, std::move(op)});
+}
+
+void Runtime::QueueSceneUnload(int handle, std::shared_ptr<SceneOperation> op) {
+  _sceneRequests.push_back({true, {}, false, handle, std::move(op)});
 }
 
 }  // namespace Engine

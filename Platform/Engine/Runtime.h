@@ -68,6 +68,14 @@ struct TimeState {
 };
 
 struct ApplicationState;
+class SceneOperation;
+
+// A scene among the loaded ones: objects made while it is active (or while its builder runs)
+// belong to it through their root.
+struct LoadedSceneEntry {
+  int handle = 0;
+  std::string name;
+};
 
 class Runtime {
  public:
@@ -148,10 +156,18 @@ class Runtime {
   void NotifyLayerChanged(SceneObject& o);
   void RequestDestroy(Object& obj, float delay);
   void DestroyNow(Object& obj);
+  // A single load without an operation; a later one in the same frame replaces it.
   void RequestSceneLoad(std::string name);
+  // Loads and unloads that complete `op` at the end of the frame, in request order.
+  void QueueSceneLoad(std::string name, bool additive, std::shared_ptr<SceneOperation> op);
+  void QueueSceneUnload(int handle, std::shared_ptr<SceneOperation> op);
   void MarkPersistent(SceneObject& root);
-  const std::string& activeSceneName() const { return _activeScene; }
-  void SetActiveSceneName(std::string name) { _activeScene = std::move(name); }
+  const std::vector<LoadedSceneEntry>& loadedScenes() const { return _loadedScenes; }
+  int activeSceneHandle() const { return _activeSceneHandle; }
+  // False when no loaded scene has the handle.
+  bool SetActiveSceneHandle(int handle);
+  const std::string& activeSceneName() const;
+  void SetActiveSceneName(std::string name);
 
   // Construction scopes: objects made inside a template factory get no callbacks until the
   // outermost scope closes; inside a prototype scope they never do.
@@ -184,6 +200,8 @@ class Runtime {
   void DestroyObjectNow(SceneObject& o);
   void FreeDestroyed();
   void ProcessSceneLoad();
+  void LoadSceneNow(const std::string& name, bool additive);
+  void UnloadSceneNow(int handle);
   void DestroyEverything();
   void RecomputeActiveInHierarchy(SceneObject& o);
 
@@ -203,9 +221,18 @@ class Runtime {
   };
   std::vector<ConstructionFrame> _construction;
   std::vector<std::unique_ptr<Component>> _graveyard;  // replaced transforms, freed at the end of the frame
-  std::string _activeScene = "Main";
-  std::string _pendingScene;
-  bool _sceneLoadPending = false;
+  struct SceneRequest {
+    bool unload = false;
+    std::string name;
+    bool additive = false;
+    int handle = 0;
+    std::shared_ptr<SceneOperation> op;  // none for RequestSceneLoad
+  };
+  std::vector<SceneRequest> _sceneRequests;
+  std::vector<LoadedSceneEntry> _loadedScenes{{1, "Main"}};
+  int _activeSceneHandle = 1;
+  int _nextSceneHandle = 2;
+  int _buildingScene = 0;  // the scene whose builder is running, if any
   bool _inFrame = false;
   bool _quitRequested = false;
   bool _freePending = false;

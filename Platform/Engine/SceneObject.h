@@ -76,6 +76,7 @@ class SceneObject final : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _persistent = false;
+  int _scene = 0;  // handle of the loaded scene a root belongs to; children follow their root
   Realm _realm = Realm::Live;
   const TemplateEntry* _template = nullptr;
   Transform* _transform = nullptr;

@@ -17,6 +17,7 @@ float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 void Transform::MarkChanged() {
   _hasChanged = true;
   _version = ++g_transformVersion;
+  if (_watch) _watch->TransformChanged();
   for (Transform* child : _children) child->MarkChanged();
 }
 
@@ -39,6 +40,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     worldScale = lossyScale();
   }
   bool wasActive = sceneObject().activeInHierarchy();
+  // A child that becomes a root stays in its former root's scene.
+  if (!parent && _parent) sceneObject()._scene = root().sceneObject()._scene;
   if (_parent) {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -213,6 +216,8 @@ void Transform::AdoptFrom(Transform& other) {
     for (Transform*& sibling : _parent->_children)
       if (sibling == &other) sibling = this;
   other._parent = nullptr;
+  _watch = other._watch;
+  other._watch = nullptr;
   MarkChanged();
 }
 

@@ -15,6 +15,16 @@ namespace Engine {
 
 enum class Space { World, Self };
 
+// Hears every change of a transform (its own or an ancestor's). A transform has at most one: the
+// physics world's record of the object, which so syncs only the objects that moved.
+class TransformWatch {
+ public:
+  virtual void TransformChanged() = 0;
+
+ protected:
+  ~TransformWatch() = default;
+};
+
 class Transform : public Component {
   ENGINE_COMPONENT("Engine.Transform")
 
@@ -86,6 +96,8 @@ class Transform : public Component {
   void SetHasChanged(bool v) { _hasChanged = v; }
   // Grows whenever this transform or an ancestor changes; never cleared (for the physics sync).
   std::uint64_t version() const { return _version; }
+  TransformWatch* watch() const { return _watch; }
+  void SetWatch(TransformWatch* watch) { _watch = watch; }
 
  protected:
   Transform& operator=(const Transform&) { return *this; }
@@ -105,6 +117,7 @@ class Transform : public Component {
   std::vector<Transform*> _children;
   bool _hasChanged = true;
   std::uint64_t _version = 1;
+  TransformWatch* _watch = nullptr;
 };
 
 }  // namespace Engine

@@ -5,8 +5,11 @@
 #include <tuple>
 
 #include "Platform/Engine/Files.h"
+#include "Platform/Sdk/AdQuality/StandIn.h"
+#include "Platform/Sdk/Ads/StandIn.h"
 #include "Platform/Sdk/AppMetrica/StandIn.h"
 #include "Platform/Sdk/AppsFlyer/StandIn.h"
+#include "Platform/Sdk/Aps/StandIn.h"
 #include "Platform/Sdk/Facebook/StandIn.h"
 #include "Platform/Sdk/Firebase/StandIn.h"
 #include "Platform/Sdk/Ump/StandIn.h"
@@ -41,7 +44,8 @@ Script Read(const Engine::JsonValue& scenario, const char* section, Script scrip
 void Scenario::Apply(const Engine::JsonValue& scenario) {
   if (!scenario.is_object()) throw Engine::JsonError("holds no JSON object");
   for (const auto& [key, value] : scenario.items())
-    if (key != "firebase" && key != "appmetrica" && key != "appsflyer" && key != "facebook" && key != "ump")
+    if (key != "firebase" && key != "appmetrica" && key != "appsflyer" && key != "facebook" && key != "ump" &&
+        key != "levelplay" && key != "aps" && key != "adquality")
       throw Engine::JsonError(key, "is no SDK section");
   auto& firebase = Firebase::StandIn::Current();
   auto& appMetrica = AppMetrica::StandIn::Current();
@@ -53,6 +57,12 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   auto appsFlyerScript = Read(scenario, "appsflyer", appsFlyer.script());
   auto facebookScript = Read(scenario, "facebook", facebook.script());
   auto umpScript = Read(scenario, "ump", ump.script());
+  auto& levelPlay = Ads::StandIn::Current();
+  auto& aps = Aps::StandIn::Current();
+  auto& adQuality = AdQuality::StandIn::Current();
+  auto levelPlayScript = Read(scenario, "levelplay", levelPlay.script());
+  auto apsScript = Read(scenario, "aps", aps.script());
+  auto adQualityScript = Read(scenario, "adquality", adQuality.script());
   if (appsFlyerScript.conversionData && !appsFlyerScript.conversionData->is_object())
     throw Engine::JsonError("appsflyer.conversionData", "expected an object or null");
   firebase.script() = std::move(firebaseScript);
@@ -60,6 +70,9 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   appsFlyer.script() = std::move(appsFlyerScript);
   facebook.script() = std::move(facebookScript);
   ump.script() = std::move(umpScript);
+  levelPlay.script() = std::move(levelPlayScript);
+  aps.script() = std::move(apsScript);
+  adQuality.script() = std::move(adQualityScript);
 }
 
 void Scenario::LoadFile(const std::filesystem::path& file) {

@@ -20,9 +20,18 @@
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
 #include "Shared/Core/View/FloatingMessage/UIFloatingMessagePool.h"
 #include "Shared/Core/View/Loading/UIActivityIndicatorPool.h"
+#include "Shared/Repository/Ads/AdsBreakConfigRepository.h"
+#include "Shared/Repository/Ads/BannerConfigRepository.h"
+#include "Shared/Repository/Ads/InterstitialAdRepository.h"
+#include "Shared/Repository/Ads/InterstitialConfigRepository.h"
+#include "Shared/Repository/Ads/MrecPositionRepository.h"
+#include "Shared/Repository/Ads/MultipleBannerAdsConfigRepository.h"
+#include "Shared/Repository/Ads/MultipleInterstitialAdsConfigRepository.h"
+#include "Shared/Repository/Ads/MultipleRewardedAdsConfigRepository.h"
 #include "Shared/Repository/AppMetrica/AppMetricaRepository.h"
 #include "Shared/Repository/Audio/AudioEnableRepository.h"
 #include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
+#include "Shared/Repository/AudioAds/AudioAdsConfigRepository.h"
 #include "Shared/Repository/Firebase/FirebaseRepository.h"
 #include "Shared/Repository/Game/ChaosStateConfigRepository.h"
 #include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
@@ -30,6 +39,7 @@
 #include "Shared/Repository/Iap/IapItemRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateConfigRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateRepository.h"
+#include "Shared/Repository/InPlayAds/InPlayAdsConfigRepository.h"
 #include "Shared/Repository/Level/FinishLevelRepository.h"
 #include "Shared/Repository/Level/LevelRepository.h"
 #include "Shared/Repository/Level/TrackingLevelRepository.h"
@@ -72,6 +82,7 @@
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/Messaging/FirebaseMessagingService.h"
 #include "Shared/Service/Messaging/Handler/FirebaseAppsFlyerTokenReceivedHandler.h"
+#include "Shared/Service/Mmp/MmpService.h"
 #include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
 #include "Shared/Service/ParentControl/ParentControlService.h"
 #include "Shared/Service/ParentControl/Partners/BidMachineSyncHandler.h"
@@ -90,8 +101,24 @@
 #include "Shared/Service/Tracking/EventModify/TrackingEventGooglePlayReferrerModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventStaticPropertyModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventTimeModifier.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/AppMetricaTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/AppMetricaUserPropertyHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/IAppMetricaTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/Internal/AppMetricaAdRevenueTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/Internal/AppMetricaCustomTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/AppMetrica/Internal/AppMetricaGooglePlaySubscriptionTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/Firebase/FirebaseTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/Firebase/FirebaseUserPropertyHandler.h"
+#include "Shared/Service/Tracking/Handler/LevelPlay/LevelPlayUserPropertyHandler.h"
+#include "Shared/Service/Tracking/Handler/Mmp/MmpTrackingHandler.h"
+#include "Shared/Service/Tracking/Handler/SharedAppsFlyer/AppsFlyerAdRevenueTrackingHandler.h"
 #include "Shared/Service/Tracking/TrackingService.h"
 #include "Shared/Service/TutorialTracking/TutorialTrackingService.h"
+#include "Shared/Service/Ump/Handlers/Android/FyberUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/Handlers/FirebaseUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/Handlers/InMobiUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/Handlers/LevelPlayUmpValueSyncHandler.h"
+#include "Shared/Service/Ump/SharedUmpService.h"
 #include "Shared/Service/Vibration/VibrationService.h"
 
 namespace Game {
@@ -107,9 +134,11 @@ namespace Tracking = Shared::Service::Tracking;
 namespace ParentControl = Shared::Service::ParentControl;
 namespace EventModify = Shared::Service::Tracking::EventModify;
 using TrackingEventHandler = Shared::Core::Handler::IHandler<Tracking::ITrackingEvent&>;
+using UserPropertyHandler = Shared::Core::Handler::IHandler<const std::string&, const Tracking::TrackingValue&>;
 using Shared::Core::Handler::Routine::Initializable::IInitializable;
 using Shared::Utilities::ISharedUtility;
 namespace Session = Shared::Service::Session;
+namespace Ump = Shared::Service::Ump;
 
 // Rows of the repository kinds, each bound to every interface its base implements.
 template <class Impl>
@@ -145,6 +174,23 @@ void PartnerRow(BindingTable& t, int rank) {
       rank, {ComponentAttribute()});
 }
 
+// The consent receivers, members of the consent service's receiver chain.
+template <class Impl>
+void UmpReceiverRow(BindingTable& t, int rank) {
+  t.Row<Impl, Ump::Handlers::IUmpValueSyncHandler,
+        Shared::Core::Handler::IHandler<const Shared::Entity::Ump::UmpEntity&>>(rank, {ComponentAttribute()});
+}
+
+// The event senders and the AppMetrica sub-senders, members of their marker's chain.
+template <class Impl, class Marker>
+void SenderRow(BindingTable& t, int rank) {
+  t.Row<Impl, Marker, TrackingEventHandler, ISharedUtility>(rank, {ComponentAttribute()});
+}
+template <class Impl>
+void UserPropertyRow(BindingTable& t, int rank) {
+  t.Row<Impl, Tracking::Handler::IUserPropertyHandler, UserPropertyHandler>(rank, {ComponentAttribute()});
+}
+
 }  // namespace
 
 BindingTable ProjectBindings() {
@@ -152,6 +198,7 @@ BindingTable ProjectBindings() {
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
   t.Row<Shared::Service::Vibration::VibrationService, Shared::Service::Vibration::IVibrationService,
         IContainerInitializable>(9, {ServiceAttribute()});
+  t.Row<Ump::SharedUmpService, Ump::IUmpService, IInitializable>(10, {ServiceAttribute()});
   t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
   t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable,
@@ -161,6 +208,8 @@ BindingTable ProjectBindings() {
   t.Row<ParentControl::ParentControlService, ParentControl::IParentControlService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, ISharedUtility>(15, {ServiceAttribute()});
   t.Row<Shared::Service::NotificationCenter::SharedNotificationCenter>(16, {ServiceAttribute()});
+  t.Row<Shared::Service::Mmp::MmpService, IInitializable, Shared::Core::LifeCycle::IFrameUpdate>(17,
+                                                                                                 {ServiceAttribute()});
   t.Row<Shared::Service::Messaging::FirebaseMessagingService, Shared::Service::Messaging::IMessagingService,
         IInitializable>(18, {ServiceAttribute()});
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
@@ -228,11 +277,13 @@ BindingTable ProjectBindings() {
   JsonRow<Repos::ParentControl::ParentControlRepository>(t, 79);
   JsonRow<Repos::ParentControl::ParentControlStepRepository>(t, 80);
   RemoteConfigRow<Repos::Mmp::MmpConfigRepository>(t, 81);
+  RemoteConfigRow<Repos::InPlayAds::InPlayAdsConfigRepository>(t, 82);
   RemoteConfigRow<Repos::InAppUpdate::InAppUpdateConfigRepository>(t, 83);
   JsonRow<Repos::InAppUpdate::InAppUpdateRepository>(t, 84);
   t.Row<Repos::Iap::IapItemRepository, Repos::Iap::IIapItemRepository>(85, {RepositoryAttribute()});
   JsonRow<Repos::GameInterrupt::GameInterruptRepository>(t, 86);
   JsonRow<Repos::Firebase::FirebaseRepository>(t, 87);
+  RemoteConfigRow<Repos::AudioAds::AudioAdsConfigRepository>(t, 88);
   BoolRow<Repos::Audio::AudioEnableRepository>(t, 89);
   BoolRow<Repos::Audio::TemporaryAudioEnableRepository>(t, 90);
   JsonRow<Repos::AppMetrica::AppMetricaRepository>(t, 91);
@@ -246,8 +297,22 @@ BindingTable ProjectBindings() {
   IntRow<Repos::Level::TrackingLevelRepository>(t, 98);
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
   RemoteConfigRow<Repos::Game::ChaosStateConfigRepository>(t, 100);
+  RemoteConfigRow<Repos::Ads::BannerConfigRepository>(t, 101);
+  RemoteConfigRow<Repos::Ads::AdsBreakConfigRepository>(t, 102);
+  JsonRow<Repos::Ads::InterstitialAdRepository>(t, 103);
+  RemoteConfigRow<Repos::Ads::InterstitialConfigRepository>(t, 104);
+  JsonRow<Repos::Ads::MrecPositionRepository>(t, 105);
+  RemoteConfigRow<Repos::Ads::MultipleBannerAdsConfigRepository>(t, 106);
+  RemoteConfigRow<Repos::Ads::MultipleInterstitialAdsConfigRepository>(t, 107);
+  RemoteConfigRow<Repos::Ads::MultipleRewardedAdsConfigRepository>(t, 108);
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
+  t.Row<Ump::Validation::SharedUmpConfigValidator, Ump::Validation::IUmpValidator,
+        Shared::Core::Validator::IValidator<>>(124, {ComponentAttribute()});
+  UmpReceiverRow<Ump::Handlers::FirebaseUmpValueSyncHandler>(t, 125);
+  UmpReceiverRow<Ump::Handlers::InMobiUmpValueSyncHandler>(t, 126);
+  UmpReceiverRow<Ump::Handlers::LevelPlayUmpValueSyncHandler>(t, 127);
+  UmpReceiverRow<Ump::Handlers::Android::FyberUmpValueSyncHandler>(t, 128);
   t.Row<Session::Handler::SessionCreatedTrackingHandler, Session::Handler::ISessionCreatedHandler,
         Session::Handler::SessionCreatedHandler, ISharedUtility>(129, {ComponentAttribute()});
   t.Row<Session::Handler::SessionPausedTrackingHandler, Session::Handler::ISessionPausedHandler,
@@ -265,6 +330,22 @@ BindingTable ProjectBindings() {
         Shared::Service::Messaging::Handler::ITokenHandler>(138, {ComponentAttribute()});
   t.Row<Shared::Service::Ads::Common::RewardedAdLocalizationFailMessageResolver,
         Shared::Service::Ads::IRewardedAdFailMessageResolver>(147, {ComponentAttribute()});
+  {
+    namespace H = Tracking::Handler;
+    SenderRow<H::SharedAppsFlyer::AppsFlyerAdRevenueTrackingHandler, H::ITrackingHandler>(t, 148);
+    SenderRow<H::Mmp::MmpTrackingHandler, H::ITrackingHandler>(t, 149);
+    UserPropertyRow<H::LevelPlay::LevelPlayUserPropertyHandler>(t, 150);
+    SenderRow<H::Firebase::FirebaseTrackingHandler, H::ITrackingHandler>(t, 151);
+    UserPropertyRow<H::Firebase::FirebaseUserPropertyHandler>(t, 152);
+    SenderRow<H::AppMetrica::AppMetricaTrackingHandler, H::ITrackingHandler>(t, 153);
+    UserPropertyRow<H::AppMetrica::AppMetricaUserPropertyHandler>(t, 154);
+    SenderRow<H::AppMetrica::Internal::AppMetricaAdRevenueTrackingHandler, H::AppMetrica::IAppMetricaTrackingHandler>(
+        t, 155);
+    SenderRow<H::AppMetrica::Internal::AppMetricaCustomTrackingHandler, H::AppMetrica::IAppMetricaTrackingHandler>(t,
+                                                                                                                   156);
+    SenderRow<H::AppMetrica::Internal::AppMetricaGooglePlaySubscriptionTrackingHandler,
+              H::AppMetrica::IAppMetricaTrackingHandler>(t, 157);
+  }
   t.Row<EventModify::TrackingEventGameStartCountModifier, EventModify::ITrackingEventModifyHandler,
         TrackingEventHandler>(158, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventCountModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(

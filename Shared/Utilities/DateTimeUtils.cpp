@@ -45,7 +45,8 @@ std::string DateTimeUtils::Fix2Digits(std::int64_t v) { return (v < 0 ? "-" : ""
 std::string DateTimeUtils::FormatHHMMSS(DateTime start, DateTime end) {
   std::int64_t s = WholeSecondsBetween(start, end);
   std::uint64_t total = Magnitude(s);
-  return (s < 0 ? "-" : "") + TwoDigits(total / 3600) + ":" + TwoDigits(total % 3600 / 60) + ":" + TwoDigits(total % 60);
+  return (s < 0 ? "-" : "") + TwoDigits(total / 3600) + ":" + TwoDigits(total % 3600 / 60) + ":" +
+         TwoDigits(total % 60);
 }
 
 std::string DateTimeUtils::FormatMMSS(DateTime start, DateTime end) {
@@ -79,6 +80,89 @@ std::string DateTimeUtils::ToStringOf4Y2M2D(DateTime date) {
   std::chrono::year_month_day ymd{floor<std::chrono::days>(date)};
   return std::to_string(static_cast<int>(ymd.year())) + std::to_string(static_cast<unsigned>(ymd.month())) +
          std::to_string(static_cast<unsigned>(ymd.day()));
+}
+
+namespace {
+
+// The digits text[pos, pos + n) as a number; none when any is not a digit.
+std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t n) {
+  if (pos + n > text.size()) return std::nullopt;
+  int v = 0;
+  for (std::size_t i = pos; i < pos + n; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    v = v * 10 + (text[i] - '0');
+  }
+  return v;
+}
+
+}  // namespace
+
+std::string DateTimeUtils::ToIso8601Local(DateTime date) {
+  using namespace std::chrono;
+  // Whole ticks of 100 ns, the finest the text keeps; every clock instant lies in years 1677 to 2262.
+  const auto ticks = floor<duration<std::int64_t, std::ratio<1, 10'000'000>>>(date);
+  const auto day = floor<days>(ticks);
+  const year_month_day ymd{day};
+  const hh_mm_ss<decltype(ticks - day)> time{ticks - day};
+  std::string text = std::to_string(static_cast<int>(ymd.year()));
+  text.insert(0, 4 - text.size(), '0');
+  text += "-" + TwoDigits(static_cast<unsigned>(ymd.month())) + "-" + TwoDigits(static_cast<unsigned>(ymd.day())) +
+          "T" + TwoDigits(static_cast<std::uint64_t>(time.hours().count())) + ":" +
+          TwoDigits(static_cast<std::uint64_t>(time.minutes().count())) + ":" +
+          TwoDigits(static_cast<std::uint64_t>(time.seconds().count()));
+  if (auto fraction = time.subseconds().count(); fraction > 0) {
+    std::string digits = std::to_string(fraction);
+    digits.insert(0, 7 - digits.size(), '0');
+    digits.erase(digits.find_last_not_of('0') + 1);
+    text += "." + digits;
+  }
+  const std::int64_t offset = LocalOffsetSeconds() / 60;
+  text += (offset < 0 ? "-" : "+") + TwoDigits(Magnitude(offset) / 60) + ":" + TwoDigits(Magnitude(offset) % 60);
+  return text;
+}
+
+std::optional<DateTimeUtils::DateTime> DateTimeUtils::ParseIso8601(std::string_view text) {
+  using namespace std::chrono;
+  auto y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
+  auto h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);
+  if (!y || !mo || !d || !h || !mi || !s || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') ||
+      text[13] != ':' || text[16] != ':' || *h > 23 || *mi > 59 || *s > 59)
+    return std::nullopt;
+  const year_month_day ymd{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
+  if (!ymd.ok()) return std::nullopt;
+  std::size_t pos = 19;
+  nanoseconds fraction{0};
+  if (pos < text.size() && text[pos] == '.') {
+    std::int64_t scale = 100'000'000;
+    std::size_t digits = 0;
+    for (++pos; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos, ++digits)
+      if (scale > 0) {
+        fraction += nanoseconds{(text[pos] - '0') * scale};
+        scale /= 10;
+      }
+    if (digits == 0) return std::nullopt;
+  }
+  seconds offset = Engine::Clock::LocalOffset();
+  if (pos < text.size()) {
+    if (text[pos] == 'Z' && pos + 1 == text.size()) {
+      offset = seconds{0};
+    } else {
+      auto oh = Digits(text, pos + 1, 2), om = Digits(text, pos + 4, 2);
+      if ((text[pos] != '+' && text[pos] != '-') || !oh || !om || text[pos + 3] != ':' || pos + 6 != text.size() ||
+          *oh > 23 || *om > 59)
+        return std::nullopt;
+      offset = (text[pos] == '-' ? -1 : 1) * (hours{*oh} + minutes{*om});
+    }
+  }
+  // In whole seconds first, where any year fits; then clamped so that the clock can hold the date
+  // and the difference of any two such dates.
+  constexpr sys_seconds kEarliest = sys_days{year{1900} / January / 1};
+  constexpr sys_seconds kLatest = sys_days{year{2150} / January / 1};
+  const sys_seconds utc = sys_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s} - offset;
+  if (utc < kEarliest) return time_point_cast<Engine::Clock::Duration>(kEarliest) + Engine::Clock::LocalOffset();
+  if (utc >= kLatest) return time_point_cast<Engine::Clock::Duration>(kLatest) + Engine::Clock::LocalOffset();
+  return time_point_cast<Engine::Clock::Duration>(utc) + duration_cast<Engine::Clock::Duration>(fraction) +
+         Engine::Clock::LocalOffset();
 }
 
 }  // namespace Shared::Utilities

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Clock.h"
 
@@ -32,6 +34,13 @@ class DateTimeUtils {
   static std::int64_t ToUnixMilliSeconds(DateTime date);
   // Year, month and day without leading zeros run together: 5 March 2024 gives "202435".
   static std::string ToStringOf4Y2M2D(DateTime date);
+  // A local date as ISO 8601 with the current local offset, the fraction of a second in up to
+  // seven digits without trailing zeros: "2024-03-05T14:30:00.25+01:00".
+  static std::string ToIso8601Local(DateTime date);
+  // The local date of an ISO 8601 text: one with "Z" or an offset is moved to the local offset,
+  // one without is taken as local already. None for any other text. A date before 1900 or from
+  // 2150 on (the "never" of year 1) reads as that bound, so that differences of dates stay in range.
+  static std::optional<DateTime> ParseIso8601(std::string_view text);
 };
 
 }  // namespace Shared::Utilities

@@ -4,25 +4,11 @@
 
 #include "Platform/Engine/Log.h"
 #include "Shared/Utils/NumberText.h"
+#include "Shared/Utils/Utf8Text.h"
 
 namespace Shared::Utils {
 
 namespace {
-
-// Bytes and UTF-16 code units of the code point that starts at text[i]. A byte that starts no
-// well-formed sequence stands for one unit on its own, as a decoder's replacement character.
-std::pair<std::size_t, int> CodePointAt(std::string_view text, std::size_t i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  if (length == 1 || i + length > text.size()) return {1, 1};
-  for (std::size_t k = i + 1; k < i + length; ++k)
-    if ((byte(k) & 0xC0) != 0x80) return {1, 1};
-  return {length, length == 4 ? 2 : 1};
-}
 
 std::string RemoveBlanks(std::string_view piece) {
   std::string out;
@@ -43,7 +29,8 @@ void LinqUtility::UpsertPrimaryValue(BoxedMap& dict, std::string_view name, Boxe
   dict.Set(name, std::move(value));
 }
 
-void LinqUtility::UpsertPrimaryValue(BoxedMap& dict, std::string_view name, const Service::Tracking::ValueObject& value) {
+void LinqUtility::UpsertPrimaryValue(BoxedMap& dict, std::string_view name,
+                                     const Service::Tracking::ValueObject& value) {
   dict.Set(name, Boxed(value.Value()));
 }
 
@@ -76,7 +63,9 @@ std::vector<std::string> LinqUtility::SplitIntoChunks(std::string_view source, i
   std::size_t start = 0;
   int units = 0;
   for (std::size_t i = 0; i < source.size();) {
-    auto [bytes, width] = CodePointAt(source, i);
+    Utf8CodePoint cp = Utf8Text::At(source, i);
+    const int width = cp.units;
+    const std::size_t bytes = cp.bytes;
     if (units > 0 && units + width > chunkSize) {
       chunks.emplace_back(source.substr(start, i - start));
       start = i;
@@ -114,8 +103,8 @@ float LinqUtility::CastToFloat(std::string_view src, float defaultValue) {
   try {
     return CastToFloat(src);
   } catch (const std::exception& e) {
-    Engine::Log::Error("LinqUtility->CastFrom: src=" + std::string(src) + ", defaultValue=" +
-                       NumberText::Format(defaultValue) + ", e=" + e.what());
+    Engine::Log::Error("LinqUtility->CastFrom: src=" + std::string(src) +
+                       ", defaultValue=" + NumberText::Format(defaultValue) + ", e=" + e.what());
     Engine::Log::Exception(e, "LinqUtility.CastToFloat");
     return defaultValue;
   }

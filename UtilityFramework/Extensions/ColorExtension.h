@@ -13,4 +13,6 @@ class ColorExtension {
   static Engine::Color WithAlpha(Engine::Color color, float alpha);
   // "#RRGGBB", or "#RRGGBBAA" with includeAlpha.
   static std::string ToHex(Engine::Color color, bool includeAlpha = false);
+  // A colour left out: squared length r² + g² + b² + a² below 1e-10.
+  static constexpr bool IsNoColor(Engine::Color c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f; }
 };

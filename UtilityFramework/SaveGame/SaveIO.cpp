@@ -1,9 +1,8 @@
 #include "UtilityFramework/SaveGame/SaveIO.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
-#include <climits>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Prefs.h"
 #include "Platform/Engine/Random.h"
+#include "UtilityFramework/Utils/Base64Text.h"
 
 using Engine::Files;
 using Engine::Log;
@@ -39,50 +39,88 @@ void SaveIO::RegisterOptionalData(const std::string& name, std::shared_ptr<ISave
 
 // ---------------------------------------------------------------- saving
 
-void SaveIO::Save(bool mandatory, bool optional) {
+bool SaveIO::Save(bool mandatory, bool optional) {
+  bool saved = true;
   if (mandatory) {
     try {
-      if (mMandatory.Empty())
+      if (mMandatory.Empty()) {
         Log::Error("checkValid=False");
-      else
-        SaveRegistry(mMandatory, MANDATORY_SAVE_NAME);
+        saved = false;
+      } else {
+        saved = SaveRegistry(mMandatory, MANDATORY_SAVE_NAME);
+      }
     } catch (const std::exception& e) {
       Log::Error(std::string("SaveIO.Save: ") + e.what());
+      saved = false;
     }
   }
   if (optional && !mOptional.Empty()) {
     try {
-      SaveRegistry(mOptional, OPTIONAL_SAVE_NAME);
+      saved = SaveRegistry(mOptional, OPTIONAL_SAVE_NAME) && saved;
     } catch (const std::exception& e) {
       Log::Error(std::string("SaveIO.Save: ") + e.what());
+      saved = false;
     }
   }
+  _lastSaveFailed = !saved;
+  return saved;
 }
 
-void SaveIO::SaveRegistry(const SaveGameDictionary& registry, std::string_view fileName) {
+bool SaveIO::SaveRegistry(const SaveGameDictionary& registry, std::string_view fileName) {
   LoadGameDictionary document;
   for (const auto& [name, data] : registry) document.Set(name, Engine::Json::Dump(data->GetData()));
   std::vector<std::uint8_t> bytes = Bytes(Engine::Json::Dump(Engine::Json::To(document)));
-  SaveToFile(fileName, bytes, true);
+  return SaveToFile(fileName, bytes, true);
 }
 
 bool SaveIO::SaveToFile(std::string_view fileName, std::vector<std::uint8_t>& data, bool hasBackup) {
   const std::string name(fileName);
   const std::string backup = "_" + name;
-  if (hasBackup && Files::Exists(name)) {
-    // A damaged file never replaces a backup that still reads: the backup is what Load falls
-    // back on.
-    if (ReadDocument(name, false) || !ReadDocument(backup, false)) {
-      if (!Files::Move(name, backup)) return false;
-    } else {
-      Log::Warning("SaveIO: '" + name + "' does not read; it is replaced and the backup '" + backup + "' is kept");
-    }
+  Copies& copies = _copies[name];
+  bool saved = KeepDamagedCopyAside(name, copies);
+  if (saved && hasBackup && Files::Exists(name)) {
+    // Only a file that reads becomes the backup: the backup is what a load falls back on.
+    if (!copies.mainDamaged && ReadDocument(name, false))
+      saved = Files::Move(name, backup);
+    else
+      Log::Warning("SaveIO: '" + name + "' holds data that does not read; it is replaced where it is and the backup '" +
+                   backup + "' is kept");
   }
-  SimpleEncrypt(data);
-  return Files::WriteAllBytes(name, data);
+  if (saved) {
+    SimpleEncrypt(data);
+    saved = Files::WriteAllBytes(name, data);
+  }
+  if (!saved) {
+    Log::Error("SaveIO: '" + name + "' was not saved; the previous save stays where it was");
+    return false;
+  }
+  copies.mainDamaged = false;
+  return true;
 }
 
-bool SaveIO::SaveToMandatoryFile(std::vector<std::uint8_t>& data) { return SaveToFile(MANDATORY_SAVE_NAME, data, true); }
+bool SaveIO::KeepDamagedCopyAside(const std::string& name, Copies& copies) {
+  const std::string kept = "__" + name;
+  const std::string& file = copies.keepAside;
+  if (file.empty() || file == kept || !Files::Exists(file)) {
+    copies.keepAside.clear();
+    return true;
+  }
+  if (Files::Exists(kept)) {
+    Log::Warning("SaveIO: '" + kept + "' already keeps an earlier damaged copy; the damaged '" + file +
+                 "' is not kept");
+  } else {
+    // A failed move fails the save, so the damaged file is not replaced before it is kept.
+    if (!Files::Move(file, kept)) return false;
+    Log::Warning("SaveIO: kept the damaged '" + file + "' as '" + kept + "'");
+    if (file == name) copies.mainDamaged = false;
+  }
+  copies.keepAside.clear();
+  return true;
+}
+
+bool SaveIO::SaveToMandatoryFile(std::vector<std::uint8_t>& data) {
+  return SaveToFile(MANDATORY_SAVE_NAME, data, true);
+}
 
 // ---------------------------------------------------------------- loading
 
@@ -92,24 +130,81 @@ void SaveIO::Load(bool mandatory, bool optional) {
 }
 
 void SaveIO::LoadRegistry(const SaveGameDictionary& registry, std::string_view fileName) {
-  std::optional<LoadGameDictionary> document;
-  for (const std::string& file : Candidates(fileName)) {
-    if (!Files::Exists(file)) continue;
-    document = ReadDocument(file, true);
-    if (document) break;
-  }
+  const std::vector<std::string> files = Candidates(fileName);
+  // Each copy is read when first needed: the backups only when the newer copies fall short.
+  struct Copy {
+    bool read = false;
+    bool exists = false;
+    bool damaged = false;
+    std::optional<LoadGameDictionary> document;
+  };
+  std::vector<Copy> copies(files.size());
+  auto document = [&](std::size_t i) -> const LoadGameDictionary* {
+    Copy& copy = copies[i];
+    if (!copy.read) {
+      copy.read = true;
+      copy.exists = Files::Exists(files[i]);
+      if (copy.exists) copy.document = ReadDocument(files[i], true);
+      copy.damaged = copy.exists && !copy.document;
+    }
+    return copy.document ? &*copy.document : nullptr;
+  };
+  // The first copy that reads as a whole gives every record its text; a record whose text there
+  // does not read takes the next copy's.
+  std::optional<std::size_t> primary;
+  for (std::size_t i = 0; i < files.size() && !primary; ++i)
+    if (document(i)) primary = i;
+  if (primary && *primary > 0) Log::Warning("SaveIO: read the backup '" + files[*primary] + "'");
+
+  std::vector<std::string> lost;
   // A record may register others while it loads; they wait for the next load.
   const std::vector<std::pair<std::string, std::shared_ptr<ISaveData>>> records(registry.begin(), registry.end());
   for (const auto& [name, record] : records) {
-    std::string text;
-    if (document)
-      if (const std::optional<std::string>* stored = document->Find(name); stored && *stored) text = **stored;
+    bool loaded = false;
+    for (std::size_t i = primary.value_or(files.size()); i < files.size() && !loaded; ++i) {
+      const LoadGameDictionary* stored = document(i);
+      if (!stored) continue;
+      std::string text;
+      if (const std::optional<std::string>* value = stored->Find(name); value && *value) text = **value;
+      // A backup without the record has nothing to give; the first copy's lack means a new record.
+      if (text.empty() && i != *primary) continue;
+      try {
+        record->SetData(text);
+        loaded = true;
+        if (i != *primary)
+          Log::Warning("SaveIO: the record '" + name + "' was restored from the backup '" + files[i] + "'");
+      } catch (const std::exception& e) {
+        copies[i].damaged = true;
+        Log::Error("SaveIO: the record '" + name + "' in '" + files[i] + "' does not read (" + e.what() + ")");
+      }
+    }
+    if (loaded) continue;
+    if (primary) lost.push_back(name);
     try {
-      record->SetData(text);
+      record->SetData("");
     } catch (const std::exception& e) {
-      Log::Error("SaveIO: the record '" + name + "' does not read (" + e.what() + "); it keeps its data");
+      Log::Error("SaveIO: the record '" + name + "' does not start anew (" + e.what() + ")");
     }
   }
+
+  Copies& state = _copies[std::string(fileName)];
+  state.mainDamaged = copies.front().damaged;
+  state.keepAside.clear();
+  // With nothing registered (the optional file) there is no profile to lose or start anew.
+  const bool nothingReads =
+      !records.empty() && !primary && std::any_of(copies.begin(), copies.end(), [](const Copy& c) { return c.exists; });
+  if (!nothingReads && lost.empty()) return;
+  // The newest damaged copy is the one to keep aside before anything replaces it.
+  for (std::size_t i = 0; i < files.size() && state.keepAside.empty(); ++i)
+    if (copies[i].damaged) state.keepAside = files[i];
+  std::string what = "'" + std::string(fileName) + "'";
+  if (!nothingReads) {
+    what = "the record";
+    for (std::size_t i = 0; i < lost.size(); ++i) what += (i == 0 ? " '" : ", '") + lost[i] + "'";
+  }
+  const std::string kept = "__" + std::string(fileName);
+  Log::Error("SaveIO: no copy of " + what + " reads: a new profile was started; the damaged '" + state.keepAside +
+             (state.keepAside == kept ? "' stays where it is" : "' is kept as '" + kept + "' at the next save"));
 }
 
 std::optional<std::vector<std::uint8_t>> SaveIO::ReadFile(const std::string& file) {
@@ -125,12 +220,20 @@ std::optional<SaveIO::LoadGameDictionary> SaveIO::ReadDocument(const std::string
     if (logProblems) Log::Error("SaveIO: cannot read '" + file + "'");
     return std::nullopt;
   }
+  if (bytes->empty()) {
+    if (logProblems) Log::Error("SaveIO: '" + file + "' is empty");
+    return std::nullopt;
+  }
   try {
     LoadGameDictionary document;
     Engine::Json::Populate(Text(*bytes), document);
     return document;
   } catch (const Engine::JsonError& e) {
-    if (logProblems) Log::Error("SaveIO: '" + file + "' does not read as a save file (" + e.what() + ")");
+    // The scramble hides which: a file of another device identifier reads as garbage too.
+    if (logProblems)
+      Log::Error("SaveIO: '" + file +
+                 "' does not read under this device identifier (it was written under another one, or is damaged: " +
+                 e.what() + ")");
     return std::nullopt;
   }
 }
@@ -150,36 +253,26 @@ bool SaveIO::LoadFromFile(std::string_view fileName, std::vector<std::uint8_t>& 
   return false;
 }
 
-bool SaveIO::LoadMandatoryFile(std::vector<std::uint8_t>& data) { return LoadFromFile(MANDATORY_SAVE_NAME, data, false); }
+bool SaveIO::LoadMandatoryFile(std::vector<std::uint8_t>& data) {
+  return LoadFromFile(MANDATORY_SAVE_NAME, data, false);
+}
 
 // ---------------------------------------------------------------- Base64
 
 std::string SaveIO::StringToEncryptBase64(std::string_view text) {
   std::vector<std::uint8_t> bytes = Bytes(text);
   SimpleEncrypt(bytes);
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(written));
-  return out;
+  return Base64Text::Encode(bytes);
 }
 
 std::string SaveIO::EncryptBase64ToString(std::string_view base64) {
-  while (!base64.empty() && std::string_view(" \t\r\n").find(base64.back()) != std::string_view::npos)
-    base64.remove_suffix(1);
-  int decoded = -1;
-  std::vector<std::uint8_t> bytes(3 * (base64.size() / 4 + 1));
-  if (base64.size() % 4 == 0 && base64.size() <= INT_MAX / 2)
-    decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
-  if (decoded < 0) {
+  std::optional<std::vector<std::uint8_t>> bytes = Base64Text::Decode(base64);
+  if (!bytes) {
     Log::Error("SaveIO: the text is not Base64");
     return "";
   }
-  // The decoder counts the padding as zero bytes.
-  std::size_t padding = 0;
-  for (std::size_t i = base64.size(); i > 0 && padding < 2 && base64[i - 1] == '='; --i) ++padding;
-  bytes.resize(static_cast<std::size_t>(decoded) - padding);
-  SimpleEncrypt(bytes);
-  return Text(bytes);
+  SimpleEncrypt(*bytes);
+  return Text(*bytes);
 }
 
 // ---------------------------------------------------------------- deleting

@@ -5,10 +5,17 @@
 // "_values": [record JSON texts]} (in registration order), every byte XOR-ed with the device's
 // unique identifier. Before each write the previous file moves to "_" + name; reading tries the
 // file, then "_" + name, then "__" + name, and takes the first that reads.
+//
+// The profile is never lost to damage: a record whose text does not read is taken from the next
+// copy that holds a readable one; a file that held unreadable data is never moved over the
+// backup; and where no copy of some data reads, the first save after the load keeps the damaged
+// file aside as "__" + name (unless an earlier one is kept there) before the new profile is
+// written.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,14 +50,20 @@ class SaveIO : public SingletonSimple<SaveIO> {
   const SaveGameDictionary& mandatoryRegistry() const { return mMandatory; }
   const SaveGameDictionary& optionalRegistry() const { return mOptional; }
 
-  // Writes the chosen registries to their files. Failures are logged.
-  void Save(bool mandatory, bool optional);
+  // Writes the chosen registries to their files. False when one could not be written (logged;
+  // the previous save stays readable).
+  bool Save(bool mandatory, bool optional);
+  // Whether the latest Save left something it was asked to write unwritten.
+  bool lastSaveFailed() const { return _lastSaveFailed; }
   // Reads the chosen files and hands every registered record its stored text ("" when there is
-  // none). A record whose text does not read is logged and keeps its data; the others still load.
+  // none). A record whose text does not read is taken from the backups' copies; when none reads
+  // it is logged and keeps its data (a new profile); the others still load.
   void Load(bool mandatory, bool optional);
 
   // Scrambles `data` in place and writes it; with `hasBackup` the previous file first moves to
-  // "_" + name, unless it does not read and the backup does. False (logged) on failure.
+  // "_" + name, unless it held data that does not read (then it is replaced where it is, and kept
+  // aside first when the last load found no readable copy of that data). False (logged) on
+  // failure.
   bool SaveToFile(std::string_view fileName, std::vector<std::uint8_t>& data, bool hasBackup);
   // Reads and unscrambles the file, else its "_" backup. `hasBackup` has no effect.
   bool LoadFromFile(std::string_view fileName, std::vector<std::uint8_t>& data, bool hasBackup);
@@ -78,10 +91,24 @@ class SaveIO : public SingletonSimple<SaveIO> {
   static std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& file);
   // The outer document of one file; none when it is missing, unreadable or does not parse.
   static std::optional<LoadGameDictionary> ReadDocument(const std::string& file, bool logProblems);
-  void SaveRegistry(const SaveGameDictionary& registry, std::string_view fileName);
-  static void LoadRegistry(const SaveGameDictionary& registry, std::string_view fileName);
+  bool SaveRegistry(const SaveGameDictionary& registry, std::string_view fileName);
+  void LoadRegistry(const SaveGameDictionary& registry, std::string_view fileName);
+
+  // What the last load learnt about the copies of one save file, for the saves that follow.
+  struct Copies {
+    // The main file holds data that does not read, so it must not become the backup.
+    bool mainDamaged = false;
+    // The damaged file to keep aside as "__" + name before the next write, because some of its
+    // data read from no copy; empty when there is none.
+    std::string keepAside;
+  };
+  // Moves the file the last load marked aside, once. False when the move failed (the damaged
+  // file then stays where it is, and the save does not replace it).
+  bool KeepDamagedCopyAside(const std::string& name, Copies& copies);
 
   SaveGameDictionary mMandatory;
   SaveGameDictionary mOptional;
+  std::map<std::string, Copies, std::less<>> _copies;
+  bool _lastSaveFailed = false;
   bool _loggedMissingIdentifier = false;
 };

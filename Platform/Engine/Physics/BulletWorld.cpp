@@ -27,33 +27,39 @@ class PairFilter final : public btOverlapFilterCallback {
 
 class Dispatcher final : public btCollisionDispatcher {
  public:
-  Dispatcher(btCollisionConfiguration* configuration, const BulletWorld& world)
+  Dispatcher(btCollisionConfiguration* configuration, BulletWorld& world)
       : btCollisionDispatcher(configuration), _world(world) {
     setNearCallback(&Near);
+  }
+
+  // Every contact record Bullet drops or empties passes here (releasing one clears it first).
+  void clearManifold(btPersistentManifold* manifold) override {
+    _world.ContactsCleared(*manifold);
+    btCollisionDispatcher::clearManifold(manifold);
   }
 
  private:
   // A pair that may not interact (any more) drops its contact algorithm, and with it the contacts
   // that would otherwise keep holding the bodies apart.
   static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const auto& self = static_cast<const Dispatcher&>(dispatcher);
+    auto& self = static_cast<Dispatcher&>(dispatcher);
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     // Between sleeping and static objects nothing changes: whatever could change it (a layer, the
-    // matrix, a move) wakes the bodies concerned.
+    // matrix, a move) wakes the bodies concerned. Their contact records stay as they are, and so
+    // do the pairs the world found in them.
     if (!a.isActive() && !b.isActive()) return;
     if (self._world.ObjectsInteract(a, b, true)) {
       defaultNearCallback(pair, dispatcher, info);
-      return;
-    }
-    if (pair.m_algorithm) {
+    } else if (pair.m_algorithm) {
       pair.m_algorithm->~btCollisionAlgorithm();
       dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
       pair.m_algorithm = nullptr;
     }
+    self._world.PairProcessed(pair);
   }
 
-  const BulletWorld& _world;
+  BulletWorld& _world;
 };
 
 // Contacts between children of a body whose colliders sit on different layers are filtered per
@@ -69,6 +75,31 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     if (_owner.anyMixedLayers()) _owner.DropMixedLayerContacts();
   }
 
+  // Bullet's pass over the objects' boxes, but for bodies without solid colliders: nothing meets
+  // them (their triggers are objects of their own), so their boxes need not follow them.
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if ((m_forceUpdateAllAabbs || o->isActive()) && !BulletWorld::Shapeless(*o)) updateSingleAabb(o);
+    }
+  }
+  // Bullet's own passes over the bodies, which also name the awake ones to the world, so that the
+  // world never scans every body itself.
+  void applyGravity() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (!body->isActive()) continue;
+      body->applyGravity();
+      _owner.AwakeAtStart(*body);
+    }
+  }
+  // The world's bodies have no motion states: the pass that would update them tells the world
+  // which bodies may have moved.
+  void synchronizeMotionStates() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+      if (m_nonStaticRigidBodies[i]->isActive()) _owner.AwakeAtEnd(*m_nonStaticRigidBodies[i]);
+  }
+
  private:
   BulletWorld& _owner;
 };
@@ -79,13 +110,34 @@ bool SamePose(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
-// Bullet's damping multiplies velocity by (1 - d)^dt per step; drag multiplies it by 1 / (1 + drag dt).
-float DampingFor(float drag, float dt) {
-  if (!(drag > 0.0f)) return 0.0f;
-  return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+bool IsIdentity(const btTransform& t) { return SamePose(t, btTransform::getIdentity()); }
+
+// The inertia of the box around the shape, as Bullet's compound shapes take it: a body's turning
+// does not depend on whether its one collider sits at the centre of mass.
+btVector3 BoxInertia(const btCollisionShape& shape, btScalar mass) {
+  btVector3 min, max;
+  shape.getAabb(btTransform::getIdentity(), min, max);
+  const btVector3 size = max - min;
+  const btScalar x2 = size.x() * size.x(), y2 = size.y() * size.y(), z2 = size.z() * size.z();
+  return btVector3(y2 + z2, x2 + z2, x2 + y2) * (mass / 12.0f);
 }
 
 }  // namespace
+
+BodyStore::Body BodyStore::Make(const btRigidBody::btRigidBodyConstructionInfo& info) {
+  if (_free.empty()) {
+    _blocks.push_back(std::make_unique<Slot[]>(kBlock));
+    for (std::size_t i = kBlock; i-- > 0;) _free.push_back(&_blocks.back()[i]);
+  }
+  Slot* slot = _free.back();
+  _free.pop_back();
+  return Body(new (slot->bytes) btRigidBody(info), Free{this});
+}
+
+void BodyStore::Release(btRigidBody* body) {
+  body->~btRigidBody();
+  _free.push_back(reinterpret_cast<Slot*>(reinterpret_cast<unsigned char*>(body)));
+}
 
 void MarkDirty(ColliderEntry& entry) { entry.world->MarkDirty(entry); }
 void MarkDirty(BodyEntry& entry) { entry.world->MarkDirty(entry); }
@@ -113,6 +165,7 @@ BulletWorld::BulletWorld() {
 }
 
 BulletWorld::~BulletWorld() {
+  _closing = true;
   for (auto& c : _colliders) RemoveOwnObject(*c);
   for (auto& b : _bodies) RemoveBody(*b);
 }
@@ -176,8 +229,33 @@ BodyEntry* BulletWorld::NearestBody(const Collider& c) const {
   return nullptr;
 }
 
+ObjectWatch* BulletWorld::FindWatch(const Transform& t) { return static_cast<ObjectWatch*>(t.watch()); }
+
+ObjectWatch& BulletWorld::WatchOf(Transform& t) {
+  if (ObjectWatch* w = FindWatch(t)) return *w;
+  _watches.push_back(std::make_unique<ObjectWatch>(*this));
+  t.SetWatch(_watches.back().get());
+  return *_watches.back();
+}
+
+void BulletWorld::ReleaseWatch(Transform& t) {
+  ObjectWatch* w = FindWatch(t);
+  if (!w || !w->bodies.empty() || !w->colliders.empty()) return;
+  t.SetWatch(nullptr);
+  if (w->queued) _movedObjects.erase(std::find(_movedObjects.begin(), _movedObjects.end(), w));
+  _watches.erase(std::find_if(_watches.begin(), _watches.end(), [&](const auto& o) { return o.get() == w; }));
+}
+
+void ObjectWatch::TransformChanged() {
+  if (queued) return;
+  queued = true;
+  world.Moved(*this);
+}
+
 void BulletWorld::Attach(ColliderEntry& c, BodyEntry* body) {
   if (c.body == body) return;
+  // A stored pair always names the collider's current object.
+  ThawCollider(c);
   if (BodyEntry* old = c.body) {
     old->colliders.erase(std::find(old->colliders.begin(), old->colliders.end(), &c));
     if (c.child >= 0) old->children[static_cast<std::size_t>(c.child)] = nullptr;
@@ -185,7 +263,7 @@ void BulletWorld::Attach(ColliderEntry& c, BodyEntry* body) {
     MarkDirty(*old);
   }
   c.body = body;
-  c.listensAsOf = 0;
+  c.listensKnown = false;
   if (body) {
     auto at = std::find_if(body->colliders.begin(), body->colliders.end(), [&](const ColliderEntry* o) {
       return o->collider->creationIndex() > c.collider->creationIndex();
@@ -206,6 +284,7 @@ void BulletWorld::Add(Collider& c) {
   e.layer = c.sceneObject().layer();
   c._link.Set(&e);
   _colliders.push_back(std::move(entry));
+  WatchOf(c.transform()).colliders.push_back(&e);
   Attach(e, NearestBody(c));
   MarkDirty(e);
 }
@@ -216,16 +295,21 @@ void BulletWorld::Remove(Collider& c) {
   RemoveOwnObject(*e);
   Attach(*e, nullptr);
   c._link.Set(nullptr);
+  if (ObjectWatch* w = FindWatch(c.transform())) {
+    w->colliders.erase(std::find(w->colliders.begin(), w->colliders.end(), e));
+    ReleaseWatch(c.transform());
+  }
   _colliders.erase(std::find_if(_colliders.begin(), _colliders.end(), [&](const auto& o) { return o.get() == e; }));
 }
 
 void BulletWorld::Destroyed(Collider& c) {
   Remove(c);
   const std::int64_t id = c.GetInstanceID();
-  auto ends = std::stable_partition(_pairs.begin(), _pairs.end(),
+  auto ends = std::stable_partition(_thawed.begin(), _thawed.end(),
                                     [&](const Pair& p) { return p.ids[0] != id && p.ids[1] != id; });
-  std::vector<Pair> ended(std::make_move_iterator(ends), std::make_move_iterator(_pairs.end()));
-  _pairs.erase(ends, _pairs.end());
+  std::vector<Pair> ended(std::make_move_iterator(ends), std::make_move_iterator(_thawed.end()));
+  _thawed.erase(ends, _thawed.end());
+  std::sort(ended.begin(), ended.end());
   for (Pair& p : ended) {
     int side = p.ids[0] == id ? 0 : 1;
     p.contactBegin = p.contactEnd = 0;
@@ -241,6 +325,7 @@ void BulletWorld::Add(Rigidbody& r) {
   b.rigidbody = &r;
   r._link.Set(&b);
   _bodies.push_back(std::move(entry));
+  WatchOf(r.transform()).bodies.push_back(&b);
   MarkDirty(b);
   for (Collider* c : r.sceneObject().GetComponentsInChildren<Collider>())
     if (ColliderEntry* e = Entry(*c)) Attach(*e, NearestBody(*c));
@@ -255,12 +340,18 @@ void BulletWorld::Remove(Rigidbody& r) {
   r._angularVelocity = Vector3::zero();
   auto colliders = b->colliders;
   for (ColliderEntry* c : colliders) Attach(*c, NearestBody(*c->collider));
+  if (b->moveQueued) _moves.erase(std::find(_moves.begin(), _moves.end(), b));
+  if (ObjectWatch* w = FindWatch(r.transform())) {
+    w->bodies.erase(std::find(w->bodies.begin(), w->bodies.end(), b));
+    ReleaseWatch(r.transform());
+  }
   _bodies.erase(std::find_if(_bodies.begin(), _bodies.end(), [&](const auto& o) { return o.get() == b; }));
 }
 
 void BulletWorld::LayerChanged(SceneObject& o) {
-  for (auto& c : _colliders) {
-    if (&c->collider->sceneObject() != &o) continue;
+  ObjectWatch* w = FindWatch(o.transform());
+  if (!w) return;
+  for (ColliderEntry* c : w->colliders) {
     c->layer = o.layer();
     if (BodyEntry* b = c->body) {
       UpdateLayers(*b);
@@ -306,6 +397,8 @@ void BulletWorld::RemoveOwnObject(ColliderEntry& c) {
     WakeTouching(*c.object);
     _dynamics->removeCollisionObject(c.object.get());
   }
+  // Its contact records went with it, and with them its pairs.
+  ThawAll(c);
   c.object.reset();
   c.shape = ShapeData{};
 }
@@ -315,6 +408,7 @@ void BulletWorld::RemoveBody(BodyEntry& b) {
     WakeTouching(*b.body);
     _dynamics->removeRigidBody(b.body.get());
   }
+  ThawAll(b);
   b.body.reset();
   b.compound.reset();
   b.childShapes.clear();
@@ -379,15 +473,21 @@ void BulletWorld::Build(BodyEntry& b) {
   else
     b.com = volume > 0.0f ? FromBt(weighted / volume) : Vector3::zero();
 
-  b.compound = std::make_unique<btCompoundShape>();
-  for (std::size_t i = 0; i < poses.size(); ++i)
-    b.compound->addChildShape(Offset(-ToBt(b.com)) * poses[i], b.childShapes[i].shape.get());
+  btCollisionShape* shape = nullptr;
+  if (poses.size() == 1 && IsIdentity(Offset(-ToBt(b.com)) * poses[0])) {
+    shape = b.childShapes[0].shape.get();
+  } else {
+    b.compound = std::make_unique<btCompoundShape>();
+    for (std::size_t i = 0; i < poses.size(); ++i)
+      b.compound->addChildShape(Offset(-ToBt(b.com)) * poses[i], b.childShapes[i].shape.get());
+    shape = b.compound.get();
+  }
   btScalar mass = b.kinematic ? 0.0f : r._mass;
   btVector3 inertia(0, 0, 0);
-  if (!b.kinematic && b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(mass, inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.compound.get(), inertia);
+  if (!b.kinematic && !poses.empty()) inertia = BoxInertia(*shape, mass);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
   info.m_startWorldTransform = frame * Offset(ToBt(b.com));
-  b.body = std::make_unique<btRigidBody>(info);
+  b.body = _bodyStore.Make(info);
   b.body->setUserPointer(&b);
   b.body->setUserIndex(kBodyObject);
   if (b.kinematic) b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -479,8 +579,7 @@ void BulletWorld::ApplySettings(BodyEntry& b) {
                         free(RigidbodyConstraints::FreezePositionZ)});
   body.setAngularFactor({free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
                          free(RigidbodyConstraints::FreezeRotationZ)});
-  // Bullet compares speeds, the engine mass-normalised energy (v^2 / 2).
-  btScalar speed = std::sqrt(2.0f * std::max(0.0f, r._sleepThreshold));
+  btScalar speed = SleepSpeed(r._sleepThreshold);
   body.setSleepingThresholds(speed, speed);
 }
 
@@ -500,7 +599,7 @@ void BulletWorld::Teleport(BodyEntry& b, Vector3 position, Quaternion rotation) 
   b.body->setWorldTransform(com);
   b.body->setInterpolationWorldTransform(com);
   if (!b.kinematic) b.body->activate(true);
-  _dynamics->updateSingleAabb(b.body.get());
+  if (!Shapeless(*b.body)) _dynamics->updateSingleAabb(b.body.get());
   PlaceTriggers(b, frame, true);
 }
 
@@ -526,35 +625,34 @@ void BulletWorld::WakeAll() {
 
 // ---------------------------------------------------------------- the step
 
-void BulletWorld::SyncTransforms() {
-  Prepare();
-  std::vector<ColliderEntry*> rehome;
-  for (auto& b : _bodies) {
+void BulletWorld::MoveKinematic(BodyEntry& b, const btTransform& frame) {
+  // The world pose moves, the interpolation pose stays: Bullet derives the sweep's velocity.
+  b.body->setWorldTransform(frame * Offset(ToBt(b.com)));
+  if (!Shapeless(*b.body)) _dynamics->updateSingleAabb(b.body.get());
+  PlaceTriggers(b, frame, false);
+}
+
+void BulletWorld::SyncMoved(ObjectWatch& w, std::vector<ColliderEntry*>& rehome) {
+  for (BodyEntry* b : w.bodies) {
     Transform& t = b->rigidbody->transform();
-    if (t.version() != b->version) {
-      b->version = t.version();
+    if (t.version() == b->version || !b->body) continue;
+    b->version = t.version();
+    // A kinematic body goes there as MovePosition takes it, so that it carries what it holds.
+    if (b->kinematic)
+      MoveKinematic(*b, Pose(t.position(), t.rotation()));
+    else
       Teleport(*b, t.position(), t.rotation());
-    }
-    for (ColliderEntry* c : b->colliders) {
-      std::uint64_t version = c->collider->transform().version();
-      if (version == c->version) continue;
-      c->version = version;
-      if (NearestBody(*c->collider) != b.get()) {
-        rehome.push_back(c);
-        continue;
-      }
-      if (!c->inWorld) continue;
-      if (!SameVector(c->collider->transform().lossyScale(), c->scale) || !SamePose(LocalPose(*c), c->local))
-        MarkDirty(*c);
-    }
   }
-  for (auto& c : _colliders) {
-    if (c->body) continue;
+  for (ColliderEntry* c : w.colliders) {
     const Transform& t = c->collider->transform();
     if (t.version() == c->version) continue;
     c->version = t.version();
-    if (NearestBody(*c->collider)) {
-      rehome.push_back(c.get());
+    if (NearestBody(*c->collider) != c->body) {
+      rehome.push_back(c);
+      continue;
+    }
+    if (c->body) {
+      if (c->inWorld && (!SameVector(t.lossyScale(), c->scale) || !SamePose(LocalPose(*c), c->local))) MarkDirty(*c);
       continue;
     }
     if (!c->object) continue;
@@ -566,8 +664,52 @@ void BulletWorld::SyncTransforms() {
     _dynamics->updateSingleAabb(c->object.get());
     WakeTouching(*c->object);
   }
+}
+
+void BulletWorld::SyncTransforms() {
+  Prepare();
+  std::vector<ColliderEntry*> rehome;
+  for (std::size_t i = 0; i < _movedObjects.size(); ++i) {
+    ObjectWatch& w = *_movedObjects[i];
+    w.queued = false;
+    SyncMoved(w, rehome);
+  }
+  _movedObjects.clear();
   for (ColliderEntry* c : rehome) Attach(*c, NearestBody(*c->collider));
   Prepare();
+}
+
+void BulletWorld::QueueMove(BodyEntry& b) {
+  if (b.moveQueued) return;
+  b.moveQueued = true;
+  _moves.push_back(&b);
+}
+
+void BulletWorld::QueueWriteBack(BodyEntry& b) {
+  if (b.writeBackStep == _step) return;
+  b.writeBackStep = _step;
+  _writeBacks.push_back(&b);
+}
+
+void BulletWorld::AwakeAtStart(btRigidBody& body) {
+  if (!_stepping || body.getUserIndex() != kBodyObject) return;
+  BodyEntry& b = *static_cast<BodyEntry*>(body.getUserPointer());
+  if (b.kinematic) return;
+  ApplyDamping(b, _stepDt);
+  b.stepVelocity = FromBt(body.getLinearVelocity());
+  b.velocityStep = _step;
+  QueueWriteBack(b);
+}
+
+void BulletWorld::AwakeAtEnd(btRigidBody& body) {
+  if (!_stepping || body.getUserIndex() != kBodyObject) return;
+  BodyEntry& b = *static_cast<BodyEntry*>(body.getUserPointer());
+  if (!b.kinematic) QueueWriteBack(b);
+}
+
+Vector3 BulletWorld::StepVelocity(const BodyEntry& b) const {
+  if (b.kinematic) return FromBt(b.body->getLinearVelocity());
+  return b.velocityStep == _step ? b.stepVelocity : Vector3::zero();
 }
 
 void BulletWorld::ApplyDamping(BodyEntry& b, float dt) {
@@ -591,44 +733,30 @@ void BulletWorld::WriteBack(BodyEntry& b) {
 void BulletWorld::Step(float dt) {
   FollowQualitySettings();
   SyncTransforms();
-  std::vector<char> wasActive(_bodies.size(), 0);
-  for (std::size_t i = 0; i < _bodies.size(); ++i) {
-    BodyEntry& b = *_bodies[i];
-    b.moved = false;
-    if (b.movePosition || b.moveRotation) {
-      btTransform frame = Frame(b);
-      Vector3 position = b.movePosition.value_or(FromBt(frame.getOrigin()));
-      Quaternion rotation = b.moveRotation.value_or(FromBt(frame.getRotation()));
-      b.movePosition.reset();
-      b.moveRotation.reset();
-      b.moved = true;
-      if (b.kinematic) {
-        // The world pose moves, the interpolation pose stays: Bullet derives the sweep's velocity.
-        btTransform target = Pose(position, rotation);
-        b.body->setWorldTransform(target * Offset(ToBt(b.com)));
-        _dynamics->updateSingleAabb(b.body.get());
-        PlaceTriggers(b, target, false);
-      } else {
-        Teleport(b, position, rotation);
-      }
-    }
-    b.stepVelocity = Vector3::zero();
-    if (!b.kinematic && b.body->isActive()) {
-      wasActive[i] = 1;
-      ApplyDamping(b, dt);
-      b.stepVelocity = FromBt(b.body->getLinearVelocity());
-    }
+  ++_step;
+  _stepDt = dt;
+  for (BodyEntry* b : _moves) {
+    b->moveQueued = false;
+    if (!b->body || (!b->movePosition && !b->moveRotation)) continue;
+    btTransform frame = Frame(*b);
+    Vector3 position = b->movePosition.value_or(FromBt(frame.getOrigin()));
+    Quaternion rotation = b->moveRotation.value_or(FromBt(frame.getRotation()));
+    b->movePosition.reset();
+    b->moveRotation.reset();
+    if (b->kinematic)
+      MoveKinematic(*b, Pose(position, rotation));
+    else
+      Teleport(*b, position, rotation);
+    QueueWriteBack(*b);
   }
+  _moves.clear();
+  // Bullet names the bodies awake as the step begins and as it ends (their poses go back to their
+  // Transforms), and the objects whose contacts it processes.
+  _stepping = true;
   _dynamics->stepSimulation(dt, 0, dt);
-  for (std::size_t i = 0; i < _bodies.size(); ++i) {
-    BodyEntry& b = *_bodies[i];
-    if (b.kinematic) {
-      b.stepVelocity = FromBt(b.body->getLinearVelocity());
-      if (b.moved) WriteBack(b);
-    } else if (wasActive[i] || b.moved || b.body->isActive()) {
-      WriteBack(b);
-    }
-  }
+  _stepping = false;
+  for (BodyEntry* b : _writeBacks) WriteBack(*b);
+  _writeBacks.clear();
   CollectPairs();
 }
 

@@ -118,8 +118,7 @@ namespace Detail {
 void ShapeBuilder::Box(Vector3 center, Vector3 size) {
   Vector3 half = Vector3::Max(Abs(Scaled(size)) * 0.5f, Vector3::one() * kMinExtent);
   auto box = std::make_unique<btBoxShape>(ToBt(half));
-  // Bullet keeps the margin inside the box; it may not exceed the box.
-  box->setMargin(std::min(_margin, std::min({half.x, half.y, half.z}) * 0.5f));
+  box->setMargin(BoxMargin(_margin, std::min({half.x, half.y, half.z})));
   shape.shape = std::move(box);
   this->center = Scaled(center);
   volume = 8.0f * half.x * half.y * half.z;

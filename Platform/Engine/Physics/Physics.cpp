@@ -29,9 +29,8 @@ btVector3 QueryHalfExtents(Vector3 halfExtents) {
   return half;
 }
 
-// Bullet keeps a box's margin inside it; it may not exceed the box.
 void FitMargin(btBoxShape& box, const btVector3& half) {
-  box.setMargin(std::min(Physics::defaultContactOffset(), half[half.minAxis()] * 0.5f));
+  box.setMargin(Detail::BoxMargin(Physics::defaultContactOffset(), half[half.minAxis()]));
 }
 
 int CopyOut(const std::vector<Collider*>& found, std::span<Collider*> out) {

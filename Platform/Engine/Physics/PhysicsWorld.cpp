@@ -1,5 +1,6 @@
 #include "Platform/Engine/Physics/PhysicsWorld.h"
 
+#include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Physics/BulletWorld.h"
 
 namespace Engine {
@@ -19,8 +20,8 @@ void PhysicsWorld::OnComponentActivated(Component& c) {
     _bullet->Add(*collider);
   else if (auto* body = dynamic_cast<Rigidbody*>(&c))
     _bullet->Add(*body);
-  else if (dynamic_cast<Behaviour*>(&c))
-    _bullet->BehaviourActivated();
+  else if (const Behaviour* b = c.AsBehaviour())
+    _bullet->BehaviourActivated(*b);
 }
 
 void PhysicsWorld::OnComponentDeactivated(Component& c) {

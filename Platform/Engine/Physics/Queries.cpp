@@ -114,8 +114,8 @@ void BulletWorld::ForEachTarget(const btCollisionObject& o, int mask, bool trigg
   } else if (o.getUserIndex() == kBodyObject) {
     auto& b = *static_cast<BodyEntry*>(o.getUserPointer());
     for (std::size_t i = 0; i < b.children.size(); ++i)
-      visit(b.children[i], b.compound->getChildShape(static_cast<int>(i)),
-            o.getWorldTransform() * b.compound->getChildTransform(static_cast<int>(i)));
+      visit(b.children[i], b.ChildShape(static_cast<int>(i)),
+            o.getWorldTransform() * b.ChildTransform(static_cast<int>(i)));
   }
 }
 
@@ -250,9 +250,8 @@ Bounds BulletWorld::BoundsOf(ColliderEntry& c) {
   if (c.object) {
     c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), min, max);
   } else if (c.body && c.child >= 0) {
-    const btCompoundShape& compound = *c.body->compound;
-    compound.getChildShape(c.child)->getAabb(c.body->body->getWorldTransform() * compound.getChildTransform(c.child),
-                                             min, max);
+    const BodyEntry& b = *c.body;
+    b.ChildShape(c.child)->getAabb(b.body->getWorldTransform() * b.ChildTransform(c.child), min, max);
   } else {
     return {};
   }

@@ -167,11 +167,17 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
-  if (auto* entry = _link.get()) entry->movePosition = position;
+  if (auto* entry = _link.get()) {
+    entry->movePosition = position;
+    entry->world->QueueMove(*entry);
+  }
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
-  if (auto* entry = _link.get()) entry->moveRotation = Quaternion::Normalize(rotation);
+  if (auto* entry = _link.get()) {
+    entry->moveRotation = Quaternion::Normalize(rotation);
+    entry->world->QueueMove(*entry);
+  }
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -1,7 +1,9 @@
 // A body the physics world moves: its colliders (on its object and on child objects without a
 // body of their own) move with it. A dynamic body writes its pose to its Transform after every
 // step; a kinematic one is moved by its Transform or by MovePosition/MoveRotation and pushes
-// dynamic bodies without being pushed. Moving the Transform of either teleports the body.
+// dynamic bodies without being pushed. Moving the Transform of a dynamic body teleports it; a
+// kinematic body goes to its moved Transform at the next step as MovePosition takes it (with the
+// velocity of the move, so that it carries what rests on it).
 #pragma once
 
 #include <optional>

@@ -109,8 +109,18 @@ void ParticleSystem::Halt(bool notify) {
   if (notify && wasPlaying) Runtime::Invoke(*this, "stopped", [&] { _stopped.Invoke(); });
 }
 
+void ParticleSystem::ReportCollision(SceneObject* other) {
+  Runtime::Invoke(*this, "particleCollision", [&] { _particleCollision.Invoke(other); });
+}
+
+void ParticleSystem::ReportTrigger() {
+  Runtime::Invoke(*this, "particleTrigger", [&] { _particleTrigger.Invoke(); });
+}
+
 void ParticleSystem::Advance(float seconds) {
   if (!_playing || _paused || _playFrame == Time::frameCount()) return;
+  Runtime::Invoke(*this, "updateJobScheduled", [&] { _updateJobScheduled.Invoke(); });
+  if (!_playing || _paused) return;
   if (_emitting) {
     _time += seconds;
     if (_time < _main.duration) return;

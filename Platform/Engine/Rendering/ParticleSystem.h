@@ -61,6 +61,15 @@ class ParticleSystem : public Component {
 
   // Fires when the system stops after playing (not when its object is deactivated).
   Event<>& stopped() { return _stopped; }
+  // A particle hit the object (its collision module).
+  Event<SceneObject*>& particleCollision() { return _particleCollision; }
+  // Particles entered or left a trigger (its trigger module).
+  Event<>& particleTrigger() { return _particleTrigger; }
+  // The frame's particle update of a playing system was scheduled: once per frame that advances it.
+  Event<>& updateJobScheduled() { return _updateJobScheduled; }
+  // No particles are simulated, so what would report their hits reports them here.
+  void ReportCollision(SceneObject* other);
+  void ReportTrigger();
 
  private:
   friend class ParticleSimulation;
@@ -84,6 +93,9 @@ class ParticleSystem : public Component {
   float _lingering = 0.0f;  // seconds the last particles still live once emission has ended
   int _playFrame = 0;
   Event<> _stopped;
+  Event<SceneObject*> _particleCollision;
+  Event<> _particleTrigger;
+  Event<> _updateJobScheduled;
 };
 
 }  // namespace Engine

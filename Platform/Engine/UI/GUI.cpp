@@ -10,6 +10,7 @@ struct GUIModule final : RuntimeModule {
   explicit GUIModule(Runtime&) {}
   int frame = -1;
   std::vector<GUILabel> labels;
+  Color color = Color::white();
 };
 }  // namespace
 
@@ -28,5 +29,8 @@ std::vector<GUILabel> GUI::labels() {
   auto& m = Runtime::Current().Module<GUIModule>();
   return m.frame == Time::frameCount() ? m.labels : std::vector<GUILabel>{};
 }
+
+Color GUI::color() { return Runtime::Current().Module<GUIModule>().color; }
+void GUI::SetColor(Color color) { Runtime::Current().Module<GUIModule>().color = color; }
 
 }  // namespace Engine

@@ -32,6 +32,9 @@ class GUI {
   static void Label(Rect position, std::string text, const GUIStyle& style);
   // The labels drawn in the current frame (the last one stepped, between frames).
   static std::vector<GUILabel> labels();
+  // The interface's current tint (white unless set), which overlays restore after drawing.
+  static Color color();
+  static void SetColor(Color color);
 };
 
 }  // namespace Engine

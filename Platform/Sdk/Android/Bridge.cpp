@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Files.h"
 #include "Platform/Engine/Log.h"
 
 namespace Sdk::Android {
@@ -241,30 +242,12 @@ void Bridge::UseDataFolder(const std::filesystem::path& folder) {
   }
 }
 
-// Written to a temporary file, then renamed over the old one, so that a failed write leaves it whole.
+// Written atomically, so that a failed write leaves the old file whole.
 bool Bridge::Persist() {
   if (!_sharedFile) return true;
-  std::error_code ec;
-  std::filesystem::create_directories(_sharedFile->parent_path(), ec);
-  std::filesystem::path temporary = *_sharedFile;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << _shared.dump(2);
-    out.close();
-    if (!out) {
-      Engine::Log::Warning("Android shared preferences: cannot write " + temporary.string());
-      std::filesystem::remove(temporary, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, *_sharedFile, ec);
-  if (ec) {
-    Engine::Log::Warning("Android shared preferences: cannot replace " + _sharedFile->string() + ": " + ec.message());
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  const std::string text = _shared.dump(2);
+  return Engine::Files::WriteFileAtomically(*_sharedFile,
+                                            {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace Sdk::Android

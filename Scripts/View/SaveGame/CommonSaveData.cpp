@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include "Platform/Engine/Clock.h"
@@ -19,8 +20,16 @@ bool ChangeGuarded(int& field, int value, int floor) {
 // Coins and level refuse a value that would lock them.
 bool Refused(std::string_view name, int value, int floor) {
   if (value >= floor) return false;
+  Engine::Log::Warning("CommonSaveData: refused " + std::string(name) + " = " + std::to_string(value) + " (below " +
+                       std::to_string(floor) + ")");
+  return true;
+}
+
+// A float the profile cannot store: it would be written as null.
+bool RefusedFloat(std::string_view name, float value) {
+  if (std::isfinite(value)) return false;
   Engine::Log::Warning("CommonSaveData: refused " + std::string(name) + " = " + std::to_string(value) +
-                       " (below " + std::to_string(floor) + ")");
+                       " (not finite)");
   return true;
 }
 
@@ -33,10 +42,10 @@ int LocalDayOfYear() {
 
 }  // namespace
 
-#define COMMON_SAVE_DATA_EVENT(Name, ...)      \
+#define COMMON_SAVE_DATA_EVENT(Name, ...)              \
   Engine::Event<__VA_ARGS__>& CommonSaveData::Name() { \
-    static Engine::Event<__VA_ARGS__> event;   \
-    return event;                              \
+    static Engine::Event<__VA_ARGS__> event;           \
+    return event;                                      \
   }
 COMMON_SAVE_DATA_EVENT(OnUsernameChanged)
 COMMON_SAVE_DATA_EVENT(OnDayPlayedChanged)
@@ -134,8 +143,12 @@ void CommonSaveData::SetStage(int value) {
   if (ChangeGuarded(_stage, value, 0)) OnStageChanged().Invoke();
 }
 
+void CommonSaveData::SetTotalPlayTime(float value) {
+  if (!RefusedFloat("totalPlayTime", value)) _totalPlayTime = value;
+}
+
 void CommonSaveData::SetTotalTimeGetHeart(float value) {
-  if (_totalTimeGetHeart >= 0.0f) _totalTimeGetHeart = value;
+  if (_totalTimeGetHeart >= 0.0f && !RefusedFloat("totalTimeGetHeart", value)) _totalTimeGetHeart = value;
 }
 
 void CommonSaveData::ValidateDayPlayed() {

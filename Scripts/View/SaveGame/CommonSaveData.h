@@ -41,9 +41,10 @@ class CommonSaveData : public SaveBaseSingleton<CommonSaveData> {
   // Plain fields.
   bool firstPlayed() const { return _firstPlayed; }
   void SetFirstPlayed(bool value) { _firstPlayed = value; }
-  // Seconds of the current match.
+  // Seconds of the current match. A value that is not finite is refused (logged): it would be
+  // stored as null.
   float totalPlayTime() const { return _totalPlayTime; }
-  void SetTotalPlayTime(float value) { _totalPlayTime = value; }
+  void SetTotalPlayTime(float value);
   int dayInYearPlayed() const { return _dayInYearPlayed; }
   void SetDayInYearPlayed(int value) { _dayInYearPlayed = value; }
   bool rated() const { return _rated; }
@@ -104,7 +105,7 @@ class CommonSaveData : public SaveBaseSingleton<CommonSaveData> {
   int stage() const { return _stage; }
   void SetStage(int value);
 
-  // Stored only while the current value is not negative.
+  // Stored only while the current value is not negative; a value that is not finite is refused.
   float totalTimeGetHeart() const { return _totalTimeGetHeart; }
   void SetTotalTimeGetHeart(float value);
 

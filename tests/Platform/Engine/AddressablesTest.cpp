@@ -163,4 +163,35 @@ TEST_F(AddressablesTest, LoadsDeliverRegisteredAssetsOrTextInOrder) {
   Addressables::UnregisterAssets("ui-icons");
 }
 
+TEST_F(AddressablesTest, SingleLoadsTemplatesAndLocationsAnswerByKey) {
+  Addressables::RegisterAssets<Sprite>("ui-icons", [] {
+    return std::vector{std::make_shared<Sprite>(Sprite{"coin"}), std::make_shared<Sprite>(Sprite{"gem"})};
+  });
+  TestSupport::TempResources resources;
+  resources.Write("Json/Levels.json", "[1,2]");
+  auto first = Addressables::LoadAssetAsync<Sprite>(AssetReference("ui-icons"));
+  auto unset = Addressables::LoadAssetAsync<Sprite>(AssetReference());
+  auto prototype = Addressables::LoadTemplateAsync("Vortel/Bot");
+  auto noTemplate = Addressables::LoadTemplateAsync("ui-icons");
+  Step();
+  ASSERT_NE(first->Result(), nullptr);
+  EXPECT_EQ(first->Result()->name, "coin");
+  EXPECT_EQ(unset->Status(), AsyncOperationStatus::Failed);
+  ASSERT_NE(prototype->Result(), nullptr);
+  EXPECT_TRUE(prototype->Result()->isPrototype());
+  EXPECT_EQ(noTemplate->Status(), AsyncOperationStatus::Failed);
+
+  using Locations = std::vector<ResourceLocation>;
+  EXPECT_EQ(Addressables::LoadResourceLocationsAsync("ui-icons")->WaitForCompletion(),
+            (Locations{{"ui-icons", "Assets"}}));
+  EXPECT_EQ(Addressables::LoadResourceLocationsAsync("Vortel/Bot")->WaitForCompletion(),
+            (Locations{{"Vortel/Bot", "Template"}}));
+  EXPECT_EQ(Addressables::LoadResourceLocationsAsync("Json/Levels")->WaitForCompletion(),
+            (Locations{{"Json/Levels", "Text"}}));
+  auto none = Addressables::LoadResourceLocationsAsync("nothing");
+  EXPECT_TRUE(none->WaitForCompletion().empty());
+  EXPECT_EQ(none->Status(), AsyncOperationStatus::Succeeded);
+  Addressables::UnregisterAssets("ui-icons");
+}
+
 }  // namespace

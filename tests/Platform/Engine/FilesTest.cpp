@@ -58,6 +58,57 @@ TEST_F(FilesTest, WriteInterruptedBeforeTheRenameLeavesTheOldFile) {
   EXPECT_FALSE(Files::Exists("fresh.json"));
 }
 
+TEST_F(FilesTest, ACrashLeavesEitherTheOldFileOrTheNewOne) {
+  for (Files::Step step : {Files::Step::Write, Files::Step::Sync, Files::Step::Rename}) {
+    ASSERT_TRUE(Files::WriteAllText("profile.json", "old"));
+    Files::SimulateCrashAfter(step);
+    EXPECT_FALSE(Files::WriteAllText("profile.json", "new"));
+    EXPECT_FALSE(Files::Delete("profile.json"));  // the process is gone: nothing more happens
+    Files::SimulateCrashAfter(std::nullopt);
+    const std::optional<std::string> text = Files::ReadAllText("profile.json");
+    EXPECT_EQ(text, step == Files::Step::Rename ? "new" : "old");
+    // A crash before the rename leaves its temporary file, which the next run clears away.
+    EXPECT_EQ(Files::RemoveStaleTemporaryFiles(), step == Files::Step::Rename ? 0 : 1);
+    EXPECT_EQ(Files::ListFiles(), (std::vector<std::string>{"profile.json"}));
+  }
+}
+
+TEST_F(FilesTest, OnlyTheWritesOwnTemporaryFilesAreStale) {
+  for (const char* name : {".prefs.json.4242.7.tmp", "saves/.a.bin.1.0.tmp", "prefs.json.tmp", ".x.tmp", "..1.2.tmp",
+                           ".a.12.tmp", ".a.1.b.tmp", "notes.txt"})
+    data.folder().Write(name, "x");
+  EXPECT_EQ(Files::RemoveStaleTemporaryFiles(), 2);
+  EXPECT_EQ(Files::ListFiles(), (std::vector<std::string>{"..1.2.tmp", ".a.1.b.tmp", ".a.12.tmp", ".x.tmp", "notes.txt",
+                                                          "prefs.json.tmp"}));
+  EXPECT_TRUE(Files::ListFiles("saves").empty());
+  EXPECT_EQ(log().CountContaining(LogType::Log, "removed 2 temporary files"), 1u);
+}
+
+TEST_F(FilesTest, TheDataFolderBelongsToOneHolderAtATime) {
+  std::filesystem::path folder = data.path() / "nested" / "gulpora";
+  Files::SetDataFolder(folder);
+  std::string error;
+  std::unique_ptr<DataFolderLock> first = DataFolderLock::Acquire(error);
+  ASSERT_TRUE(first) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(folder));  // made on the way
+  // flock conflicts between two opens of the file even within one process, as between two.
+  EXPECT_FALSE(DataFolderLock::Acquire(error));
+  EXPECT_EQ(error, "the data folder " + folder.string() + " is in use by another gulpora process");
+  first.reset();
+  EXPECT_TRUE(DataFolderLock::Acquire(error));
+}
+
+TEST_F(FilesTest, AFolderThatCannotBeMadeGivesTheRealCause) {
+  data.folder().Write("file", "x");
+  Files::SetDataFolder(data.path() / "file" / "gulpora");
+  std::string error;
+  EXPECT_FALSE(Files::CreateDataFolder(error));
+  EXPECT_EQ(error,
+            "cannot create the data folder " + (data.path() / "file" / "gulpora").string() + ": Not a directory");
+  EXPECT_FALSE(DataFolderLock::Acquire(error));
+  EXPECT_NE(error.find("Not a directory"), std::string::npos);
+}
+
 TEST_F(FilesTest, PathsThatLeaveTheFolderAreRefused) {
   std::filesystem::path outside = data.path().parent_path() / (data.path().filename().string() + "-outside");
   for (std::string bad : {std::string("/tmp/x"), std::string("../x"), std::string("a/../../x"), std::string(".."),

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Platform/Engine/Json.h"
+#include "Platform/Engine/Log.h"
 
 using namespace Engine;
 
@@ -112,13 +113,13 @@ TEST(JsonTest, WrongTypesThrowNamingTheField) {
     const char* json;
     const char* path;
   };
-  for (const Case& c : {Case{R"({"Level": "3"})", "Level"}, Case{R"({"Level": 1.5})", "Level"},
-                        Case{R"({"Level": 4294967296})", "Level"}, Case{R"({"Level": 1e300})", "Level"},
-                        Case{R"({"Level": true})", "Level"}, Case{R"({"Name": 5})", "Name"},
-                        Case{R"({"volume": "x"})", "volume"}, Case{R"({"volume": 1e39})", "volume"},
-                        Case{R"({"items": [1, "a"]})", "items[1]"}, Case{R"({"stats": {"hp": null}})", "stats.hp"},
-                        Case{R"({"coins": 9223372036854775808})", "coins"}, Case{R"({"seed": -1})", "seed"},
-                        Case{R"({"stats": []})", "stats"}}) {
+  for (const Case& c :
+       {Case{R"({"Level": "3"})", "Level"}, Case{R"({"Level": 1.5})", "Level"},
+        Case{R"({"Level": 4294967296})", "Level"}, Case{R"({"Level": 1e300})", "Level"},
+        Case{R"({"Level": true})", "Level"}, Case{R"({"Name": 5})", "Name"}, Case{R"({"volume": "x"})", "volume"},
+        Case{R"({"volume": 1e39})", "volume"}, Case{R"({"items": [1, "a"]})", "items[1]"},
+        Case{R"({"stats": {"hp": null}})", "stats.hp"}, Case{R"({"coins": 9223372036854775808})", "coins"},
+        Case{R"({"seed": -1})", "seed"}, Case{R"({"stats": []})", "stats"}}) {
     Profile p;
     try {
       Json::Populate(c.json, p);
@@ -131,6 +132,26 @@ TEST(JsonTest, WrongTypesThrowNamingTheField) {
   EXPECT_THROW(Json::Populate("{not json", p), JsonError);
   EXPECT_THROW(Json::Populate("[]", p), JsonError);
   EXPECT_FALSE(Json::Parse("{\"a\": ").has_value());
+}
+
+TEST(JsonTest, AFloatThatWasNotFiniteReadsAsItsDefault) {
+  Profile p;
+  p.volume = std::numeric_limits<float>::quiet_NaN();
+  p.stats.speed = std::numeric_limits<double>::infinity();
+  const std::string text = Json::Serialize(p);
+  EXPECT_NE(text.find(R"("volume":null)"), std::string::npos);
+  EXPECT_NE(text.find(R"("speed":null)"), std::string::npos);
+
+  LogCapture log;
+  Profile back;
+  back.level = 2;
+  Json::Populate(text, back);  // the rest of the record still reads
+  EXPECT_EQ(back.volume, 0.5f);
+  EXPECT_EQ(back.stats.speed, 1.5);
+  EXPECT_EQ(back.level, 1);
+  EXPECT_EQ(log.CountContaining(LogType::Warning, "'volume' is null"), 1u);
+  EXPECT_EQ(log.CountContaining(LogType::Warning, "'speed' is null"), 1u);
+  EXPECT_EQ(Json::From<std::vector<float>>(*Json::Parse("[1.5, null]")), (std::vector<float>{1.5f, 0.0f}));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "Platform/Sdk/AdQuality/StandIn.h"
+#include "Platform/Sdk/Ads/StandIn.h"
 #include "Platform/Sdk/AppMetrica/StandIn.h"
 #include "Platform/Sdk/AppsFlyer/StandIn.h"
+#include "Platform/Sdk/Aps/StandIn.h"
 #include "Platform/Sdk/Facebook/StandIn.h"
 #include "Platform/Sdk/Firebase/StandIn.h"
 #include "Platform/Sdk/Scenario.h"
@@ -26,7 +29,11 @@ TEST_F(ScenarioTest, AFileSetsEachSection) {
     "appsflyer": {"conversionData": {"af_status": "Organic"}, "responseStatusCode": 500},
     "facebook": {"initializes": false},
     "ump": {"consentStatus": "Required", "formAvailable": true, "update": {"answers": false},
-            "show": {"error": {"ErrorCode": 4, "Message": "gone"}}, "tcString": "CPx"}
+            "show": {"error": {"ErrorCode": 4, "Message": "gone"}}, "tcString": "CPx"},
+    "levelplay": {"init": {"errorCode": 508}, "cappedPlacements": ["home"],
+                  "units": [{"adUnitId": "rv", "load": {"outcome": "Failed", "delayFrames": 3}, "ready": false}]},
+    "aps": {"outcome": "NoAnswer"},
+    "adquality": {"error": "CONFIG_LOAD_TIMEOUT"}
   })");
   Sdk::Scenario::LoadFile(folder.path() / "sdk.json");
 
@@ -51,6 +58,15 @@ TEST_F(ScenarioTest, AFileSetsEachSection) {
   EXPECT_EQ(ump.show.error->Message, "gone");
   EXPECT_EQ(ump.tcString, "CPx");
   EXPECT_TRUE(ump.load.answers);
+  const auto& levelPlay = Sdk::Ads::StandIn::Current().script();
+  EXPECT_EQ(levelPlay.init.errorCode, 508);
+  EXPECT_EQ(levelPlay.cappedPlacements, std::vector<std::string>{"home"});
+  ASSERT_EQ(levelPlay.units.size(), 1u);
+  EXPECT_EQ(levelPlay.units[0].load.outcome, Sdk::Ads::LoadOutcome::Failed);
+  EXPECT_EQ(levelPlay.units[0].load.delayFrames, 3);
+  EXPECT_FALSE(levelPlay.units[0].ready);
+  EXPECT_EQ(Sdk::Aps::StandIn::Current().script().outcome, Sdk::Aps::BidOutcome::NoAnswer);
+  EXPECT_EQ(Sdk::AdQuality::StandIn::Current().script().error, Sdk::AdQuality::AdQualityInitError::CONFIG_LOAD_TIMEOUT);
 }
 
 TEST_F(ScenarioTest, ABadFileIsNamedAndChangesNothing) {

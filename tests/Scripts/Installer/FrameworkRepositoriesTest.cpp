@@ -18,15 +18,25 @@
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
+#include "Shared/Repository/Ads/AdsBreakConfigRepository.h"
+#include "Shared/Repository/Ads/BannerConfigRepository.h"
+#include "Shared/Repository/Ads/InterstitialAdRepository.h"
+#include "Shared/Repository/Ads/InterstitialConfigRepository.h"
+#include "Shared/Repository/Ads/MrecPositionRepository.h"
+#include "Shared/Repository/Ads/MultipleBannerAdsConfigRepository.h"
+#include "Shared/Repository/Ads/MultipleInterstitialAdsConfigRepository.h"
+#include "Shared/Repository/Ads/MultipleRewardedAdsConfigRepository.h"
 #include "Shared/Repository/AppMetrica/AppMetricaRepository.h"
 #include "Shared/Repository/Audio/AudioEnableRepository.h"
 #include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
+#include "Shared/Repository/AudioAds/AudioAdsConfigRepository.h"
 #include "Shared/Repository/Firebase/FirebaseRepository.h"
 #include "Shared/Repository/Game/ChaosStateConfigRepository.h"
 #include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
 #include "Shared/Repository/GameInterrupt/GameInterruptRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateConfigRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateRepository.h"
+#include "Shared/Repository/InPlayAds/InPlayAdsConfigRepository.h"
 #include "Shared/Repository/Level/FinishLevelRepository.h"
 #include "Shared/Repository/Level/LevelRepository.h"
 #include "Shared/Repository/Level/TrackingLevelRepository.h"
@@ -145,6 +155,9 @@ TEST_F(FrameworkRepositoriesTest, EveryStoredRepositoryHasItsEntryAndAFreshInsta
   EXPECT_EQ(purchase.Get(), bought);
   purchase.Delete();
   EXPECT_FALSE(purchase.Get().has_value());
+  // No interstitial has closed and no MREC placement is stored.
+  EXPECT_FALSE(Get<Ads::InterstitialAdRepository>().Get().has_value());
+  EXPECT_FALSE(Get<Ads::MrecPositionRepository>().Get().has_value());
   EXPECT_EQ(log().Count(Engine::LogType::Error), 0u);
 }
 
@@ -174,6 +187,18 @@ TEST_F(FrameworkRepositoriesTest, RemoteConfigRepositoriesJoinTheRegistryWhenMad
   EXPECT_FALSE(Get<::Repository::AIBot::AIBotConfigRepository>().Get()->Unlocked());
   EXPECT_FALSE(Get<::Repository::HalloweenSkin::HalloweenSkinConfigRepository>().Get()->Unlocked());
   EXPECT_NE(FirebaseRemoteConfigRegistry::Find("boosters_config"), nullptr);
+  // The ad unit lists are locked, so the app configuration's units serve; every rule has a record.
+  EXPECT_FALSE(Get<Ads::MultipleRewardedAdsConfigRepository>().Get()->Unlocked);
+  EXPECT_FALSE(Get<Ads::MultipleInterstitialAdsConfigRepository>().Get()->Unlocked);
+  EXPECT_FALSE(Get<Ads::MultipleBannerAdsConfigRepository>().Get()->Unlocked);
+  EXPECT_GT(Get<Ads::MultipleBannerAdsConfigRepository>().Get()->RefreshRateInSeconds, 0);
+  EXPECT_NE(Get<Ads::BannerConfigRepository>().Get(), nullptr);
+  EXPECT_GT(Get<Ads::InterstitialConfigRepository>().Get()->IntervalSeconds(), 0);
+  EXPECT_FALSE(Get<Ads::AdsBreakConfigRepository>().Get()->Unlock);
+  EXPECT_FALSE(Get<InPlayAds::InPlayAdsConfigRepository>().Get()->Unlocked);
+  EXPECT_FALSE(Get<AudioAds::AudioAdsConfigRepository>().Get()->Unlocked);
+  EXPECT_EQ(FirebaseRemoteConfigRegistry::Find("multiple_banner_ads_config"),
+            &Get<Ads::MultipleBannerAdsConfigRepository>());
   EXPECT_NE(FirebaseRemoteConfigRegistry::Find("bright_sdk_config"), nullptr);
   EXPECT_EQ(FirebaseRemoteConfigRegistry::Find("session_config"), &Get<Session::SessionConfigRepository>());
   EXPECT_EQ(log().Count(Engine::LogType::Error), 0u);

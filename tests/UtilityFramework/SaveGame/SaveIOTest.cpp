@@ -1,7 +1,7 @@
-#include "UtilityFramework/SaveGame/SaveIO.h"
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "Support/TempFolders.h"
 #include "UtilityFramework/SaveGame/SaveBase.h"
 #include "UtilityFramework/SaveGame/SaveBaseSingleton.h"
+#include "UtilityFramework/SaveGame/SaveIO.h"
 
 using Engine::Files;
 using Engine::LogType;
@@ -49,7 +50,8 @@ std::vector<std::uint8_t> Xor(std::string_view text, std::string_view key) {
 }
 
 std::string Unxor(const std::vector<std::uint8_t>& bytes, std::string_view key) {
-  std::vector<std::uint8_t> plain = Xor(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), key);
+  std::vector<std::uint8_t> plain =
+      Xor(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), key);
   return {plain.begin(), plain.end()};
 }
 
@@ -159,8 +161,16 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveIOProbeTest,
                                            ProbeCase{"SecondBackupLast", "", "", "4", 4, 0},
                                            ProbeCase{"DamagedMainFallsBackToBackup", "bad", "3", "", 3, 1},
                                            ProbeCase{"DamagedMainAndBackup", "bad", "bad", "4", 4, 2},
-                                           ProbeCase{"OtherDeviceGivesDefaults", "other", "", "", 1, 1}),
+                                           ProbeCase{"OtherDeviceGivesDefaults", "other", "", "", 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveIOTest, ADamagedOptionalFileIsLoggedAndStartsNoNewProfile) {
+  Write(std::string(SaveIO::OPTIONAL_SAVE_NAME), "{\"_keys\":[");
+  Alpha::I()->RegisterSaveData();
+  SaveIO::I().Load(true, true);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "does not read"), 1u);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "new profile"), 0u);
+}
 
 TEST_F(SaveIOTest, SavingOverADamagedFileKeepsTheGoodBackup) {
   Write(kMain, "garbage");
@@ -173,7 +183,9 @@ TEST_F(SaveIOTest, SavingOverADamagedFileKeepsTheGoodBackup) {
   Alpha::I()->_count = 4;
   SaveIO::I().Save(true, false);
   EXPECT_EQ(Files::ReadAllBytes("_" + kMain), backup);
-  EXPECT_EQ(Plain(kMain), R"({"_keyValues":["Alpha"],"_keys":["Alpha"],"_values":["{\"_count\":4,\"_name\":\"a\",\"_ratio\":0.1}"]})");
+  EXPECT_EQ(
+      Plain(kMain),
+      R"({"_keyValues":["Alpha"],"_keys":["Alpha"],"_values":["{\"_count\":4,\"_name\":\"a\",\"_ratio\":0.1}"]})");
 
   // Once the file reads again, saves rotate it as usual.
   Alpha::I()->_count = 5;
@@ -182,25 +194,38 @@ TEST_F(SaveIOTest, SavingOverADamagedFileKeepsTheGoodBackup) {
   EXPECT_NE(Plain(kMain).find(R"(\"_count\":5)"), std::string::npos);
 }
 
-TEST_F(SaveIOTest, AnUnreadableFileWithoutAGoodBackupStillMovesToTheBackup) {
+TEST_F(SaveIOTest, FilesOfAnotherDeviceIdentifierAreKeptAside) {
   Write(kMain, Document(8), "another-device");
+  Write("_" + kMain, Document(7), "another-device");
   auto foreign = Files::ReadAllBytes(kMain);
   Alpha::I()->RegisterSaveData();
   SaveIO::I().Load(true, false);
   EXPECT_EQ(Alpha::I()->_count, 1);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "does not read under this device identifier"), 2u);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "a new profile was started"), 1u);
+
+  Alpha::I()->_count = 2;
   SaveIO::I().Save(true, false);
-  EXPECT_EQ(Files::ReadAllBytes("_" + kMain), foreign);
-  EXPECT_NE(Plain(kMain).find(R"(\"_count\":1)"), std::string::npos);
+  SaveIO::I().Save(true, false);
+  EXPECT_EQ(Files::ReadAllBytes("__" + kMain), foreign);
+  EXPECT_NE(Plain("_" + kMain).find(R"(\"_count\":2)"), std::string::npos);
+
+  // Under its own identifier again, the kept file still reads.
+  Engine::Device::SetDeviceUniqueIdentifier("another-device");
+  Alpha::NewInstance();
+  SaveIO::I().Load(true, false);
+  EXPECT_EQ(Alpha::I()->_count, 8);
 }
 
 TEST_F(SaveIOTest, AWriteThatFailsLeavesThePreviousSaveInTheBackup) {
   Alpha::I()->RegisterSaveData();
   Alpha::I()->_count = 2;
-  SaveIO::I().Save(true, false);
+  EXPECT_TRUE(SaveIO::I().Save(true, false));
   Alpha::I()->_count = 3;
   Files::SimulateRenameFailure(true);
-  SaveIO::I().Save(true, false);
+  EXPECT_FALSE(SaveIO::I().Save(true, false));
   Files::SimulateRenameFailure(false);
+  EXPECT_TRUE(SaveIO::I().lastSaveFailed());
   EXPECT_GE(log().Count(LogType::Error), 1u);
 
   Alpha::NewInstance();
@@ -208,14 +233,103 @@ TEST_F(SaveIOTest, AWriteThatFailsLeavesThePreviousSaveInTheBackup) {
   EXPECT_EQ(Alpha::I()->_count, 2);
 }
 
-TEST_F(SaveIOTest, ABrokenRecordKeepsItsDataAndTheOthersStillLoad) {
+TEST_F(SaveIOTest, ASaveWhoseFileNameIsTakenReportsTheFailure) {
+  Alpha::I()->RegisterSaveData();
+  for (const std::string& taken : {kMain, "_" + kMain}) {
+    Files::Delete(kMain);
+    if (taken != kMain) {
+      ASSERT_TRUE(SaveIO::I().Save(true, false));
+    }
+    std::filesystem::create_directory(data.path() / taken);
+    EXPECT_FALSE(SaveIO::I().Save(true, false)) << taken;
+    EXPECT_TRUE(SaveIO::I().lastSaveFailed());
+    std::filesystem::remove(data.path() / taken);
+  }
+  EXPECT_TRUE(SaveIO::I().Save(true, false));
+  EXPECT_FALSE(SaveIO::I().lastSaveFailed());
+}
+
+// The save is stopped after each of its steps in turn, as if the process died there: the next
+// run reads the previous profile or the new one, and its first save carries on from there.
+TEST_F(SaveIOTest, ACrashAtAnyStepOfASaveLeavesAProfileThatReads) {
+  for (Files::Step step : {Files::Step::Move, Files::Step::Write, Files::Step::Sync, Files::Step::Rename}) {
+    for (const std::string& file : Files::ListFiles()) Files::Delete(file);
+    SaveIO::ResetInstance();
+    Alpha::NewInstance();
+    Alpha::I()->RegisterSaveData();
+    for (int count : {5, 6}) {
+      Alpha::I()->_count = count;
+      ASSERT_TRUE(SaveIO::I().Save(true, false));
+    }
+    Alpha::I()->_count = 7;
+    Files::SimulateCrashAfter(step);
+    EXPECT_FALSE(SaveIO::I().Save(true, false));
+    Files::SimulateCrashAfter(std::nullopt);
+
+    SaveIO::ResetInstance();  // the next run
+    Alpha::NewInstance();
+    Files::RemoveStaleTemporaryFiles();
+    Alpha::I()->RegisterSaveData();
+    SaveIO::I().Load(true, false);
+    EXPECT_EQ(Alpha::I()->_count, step == Files::Step::Rename ? 7 : 6) << static_cast<int>(step);
+    Alpha::I()->_count = 8;
+    ASSERT_TRUE(SaveIO::I().Save(true, false));
+    Alpha::NewInstance();
+    SaveIO::I().Load(true, false);
+    EXPECT_EQ(Alpha::I()->_count, 8);
+    EXPECT_NE(Plain("_" + kMain).find(step == Files::Step::Rename ? R"(\"_count\":7)" : R"(\"_count\":6)"),
+              std::string::npos);
+  }
+}
+
+// Alpha's text in each file, Beta's fixed.
+std::string Records(std::string_view alpha, bool flag) {
+  Engine::JsonValue document = {{"_keys", {"Alpha", "Beta"}},
+                                {"_values", {std::string(alpha), flag ? R"({"_flag":true})" : R"({"_flag":false})"}}};
+  return Engine::Json::Dump(document);
+}
+
+TEST_F(SaveIOTest, ARecordThatDoesNotReadComesFromTheBackupWhichTheNextSaveKeeps) {
   RegisterBoth();
-  Write(kMain, R"({"_keys":["Alpha","Beta"],"_values":["{\"_count\":\"many\",\"_name\":\"z\"}","{\"_flag\":true}"]})");
+  Write(kMain, Records(R"({"_count":"many"})", true));
+  Write("_" + kMain, Records(R"({"_count":3})", false));
+  auto backup = Files::ReadAllBytes("_" + kMain);
+  SaveIO::I().Load(true, false);
+  EXPECT_EQ(Alpha::I()->_count, 3);
+  EXPECT_TRUE(Beta::I()->_flag);  // the main file's own, where it reads
+  EXPECT_EQ(log().CountContaining(LogType::Warning, "'Alpha' was restored from the backup '_" + kMain + "'"), 1u);
+
+  SaveIO::I().Save(true, false);  // never rotates the damaged file over the backup
+  EXPECT_EQ(Files::ReadAllBytes("_" + kMain), backup);
+  SaveIO::I().Save(true, false);  // a file that reads is rotated as usual
+  EXPECT_NE(Plain("_" + kMain).find(R"(\"_count\":3)"), std::string::npos);
+  EXPECT_NE(Plain("_" + kMain).find(R"(\"_flag\":true)"), std::string::npos);
+  EXPECT_FALSE(Files::Exists("__" + kMain));
+}
+
+TEST_F(SaveIOTest, ARecordWithNoCopyThatReadsStartsANewProfileAndKeepsTheDamagedFileOnce) {
+  RegisterBoth();
+  Write(kMain, Records(R"({"_count":"many","_name":"z"})", true));
+  auto damaged = Files::ReadAllBytes(kMain);
   SaveIO::I().Load(true, false);
   EXPECT_EQ(Alpha::I()->_count, 1);
   EXPECT_EQ(Alpha::I()->_name, "a");  // nothing of a broken text is taken
   EXPECT_TRUE(Beta::I()->_flag);
-  EXPECT_EQ(log().CountContaining(LogType::Error, "'Alpha'"), 1u);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "'Alpha'"), 2u);
+  EXPECT_EQ(log().CountContaining(LogType::Error, "a new profile was started"), 1u);
+
+  SaveIO::I().Save(true, false);
+  SaveIO::I().Save(true, false);
+  EXPECT_EQ(Files::ReadAllBytes("__" + kMain), damaged);
+  EXPECT_NE(Plain("_" + kMain).find(R"(\"_flag\":true)"), std::string::npos);
+
+  // A later damage finds the place taken: the first damaged file stays kept.
+  Write(kMain, Records("{", true));
+  Files::Delete("_" + kMain);
+  SaveIO::I().Load(true, false);
+  SaveIO::I().Save(true, false);
+  EXPECT_EQ(Files::ReadAllBytes("__" + kMain), damaged);
+  EXPECT_EQ(log().CountContaining(LogType::Warning, "already keeps an earlier damaged copy"), 1u);
 }
 
 TEST_F(SaveIOTest, MissingFieldsKeepDefaultsAndUnknownNamesAreIgnored) {

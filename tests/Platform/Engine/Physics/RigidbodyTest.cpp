@@ -150,6 +150,26 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsMovePositionAndItsTransformAndPushesDy
   ExpectNear(pusher->transform().position(), {0.0f, 0.5f, 10.0f}, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, KinematicBodyMovedByItsTransformSweepsAndCarriesWhatRestsOnIt) {
+  BoxCollider* platform = MakeBox("platform", {0.0f, -0.25f, 0.0f}, {4.0f, 0.5f, 4.0f});
+  Rigidbody* kinematic = AddBody(platform);
+  kinematic->SetIsKinematic(true);
+  BoxCollider* crate = MakeBox("crate", {0.0f, 0.5f, 0.0f});
+  Rigidbody* carried = AddBody(crate);
+  Steps(150);
+  // One unit per second along x, set on the Transform step by step: the platform's velocity comes
+  // from the moves, and friction takes the crate up to its speed (a teleported platform would slide
+  // away under it).
+  for (int i = 1; i <= 50; ++i) {
+    platform->transform().SetPosition({0.02f * static_cast<float>(i), -0.25f, 0.0f});
+    Steps(1);
+  }
+  EXPECT_NEAR(kinematic->velocity().x, 1.0f, 1e-3f);
+  ExpectNear(kinematic->position(), {1.0f, -0.25f, 0.0f}, 1e-5f);
+  EXPECT_NEAR(carried->velocity().x, 1.0f, 0.02f);
+  EXPECT_GT(crate->transform().position().x, 0.7f);
+}
+
 TEST_F(RigidbodyTest, MovedTransformTeleportsADynamicBodyAndWakesIt) {
   MakeGround();
   BoxCollider* box = MakeBox("box", {0.0f, 0.5f, 0.0f});

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,7 +70,8 @@ TEST_F(ProfileRecordsTest, TheFourRecordsRoundTripThroughTheSaveFile) {
   EXPECT_EQ(Keys(document), (std::vector<std::string>{"_keyValues", "_keys", "_values"}));
   EXPECT_EQ(document["_keys"], Engine::JsonValue(names));
   EXPECT_EQ(document["_keyValues"], Engine::JsonValue(names));
-  EXPECT_EQ(document["_values"][2], R"({"_boosters":{"_keyValues":[5,1],"_keys":[5,1],"_values":[{"amount":2},{"amount":1}]}})");
+  EXPECT_EQ(document["_values"][2],
+            R"({"_boosters":{"_keyValues":[5,1],"_keys":[5,1],"_values":[{"amount":2},{"amount":1}]}})");
   EXPECT_EQ(document["_values"][3],
             R"({"_skins":{"_keyValues":["default_0","cat_3"],"_keys":["default_0","cat_3"],)"
             R"("_values":[{"unlocked":true},{"unlocked":true}]},"_currentSkinId":"cat_3","_gotSkinReward":false})");
@@ -92,13 +94,34 @@ TEST_F(ProfileRecordsTest, TheFourRecordsRoundTripThroughTheSaveFile) {
 
 TEST_F(ProfileRecordsTest, TheGeneralProfileIsStoredUnderItsFieldNamesInOrder) {
   const Engine::JsonValue stored = CommonSaveData::I()->GetData();
-  EXPECT_EQ(Keys(stored),
-            (std::vector<std::string>{"_firstPlayed", "_totalPlayTime", "_dayPlayed", "_dayInYearPlayed", "_username",
-                                      "_language", "_soundBgm", "_soundSfx", "_vibrate", "_notify", "_adsRemoved",
-                                      "_isPremium", "_doNotSellPersonalInfo", "_tutorialDone", "_rated", "_rateAmount",
-                                      "_predictForceClose", "_coin", "_heart", "_star", "_gem", "_score", "_bestScore",
-                                      "_level", "_stage", "_timeGetHeartDataString", "_dateTimeGetHeartCurrent",
-                                      "_totalTimeGetHeart"}));
+  EXPECT_EQ(Keys(stored), (std::vector<std::string>{"_firstPlayed",
+                                                    "_totalPlayTime",
+                                                    "_dayPlayed",
+                                                    "_dayInYearPlayed",
+                                                    "_username",
+                                                    "_language",
+                                                    "_soundBgm",
+                                                    "_soundSfx",
+                                                    "_vibrate",
+                                                    "_notify",
+                                                    "_adsRemoved",
+                                                    "_isPremium",
+                                                    "_doNotSellPersonalInfo",
+                                                    "_tutorialDone",
+                                                    "_rated",
+                                                    "_rateAmount",
+                                                    "_predictForceClose",
+                                                    "_coin",
+                                                    "_heart",
+                                                    "_star",
+                                                    "_gem",
+                                                    "_score",
+                                                    "_bestScore",
+                                                    "_level",
+                                                    "_stage",
+                                                    "_timeGetHeartDataString",
+                                                    "_dateTimeGetHeartCurrent",
+                                                    "_totalTimeGetHeart"}));
   EXPECT_EQ(stored["_dayPlayed"], -1);
   EXPECT_EQ(stored["_username"], "You");
   EXPECT_EQ(stored["_language"], "EN");
@@ -135,10 +158,11 @@ TEST_P(CommonEventsTest, SettersRaiseTheirEvents) {
   int raised = 0;
   std::vector<Engine::Event<>::Subscription> plain;
   std::vector<Engine::Event<bool>::Subscription> flags;
-  for (auto* e : {&CommonSaveData::OnUsernameChanged, &CommonSaveData::OnDayPlayedChanged, &CommonSaveData::OnLanguageChanged,
-                  &CommonSaveData::OnCoinChanged, &CommonSaveData::OnHeartChanged, &CommonSaveData::OnStarChanged,
-                  &CommonSaveData::OnGemChanged, &CommonSaveData::OnScoreChanged, &CommonSaveData::OnBestScoreChanged,
-                  &CommonSaveData::OnLevelChanged, &CommonSaveData::OnStageChanged})
+  for (auto* e :
+       {&CommonSaveData::OnUsernameChanged, &CommonSaveData::OnDayPlayedChanged, &CommonSaveData::OnLanguageChanged,
+        &CommonSaveData::OnCoinChanged, &CommonSaveData::OnHeartChanged, &CommonSaveData::OnStarChanged,
+        &CommonSaveData::OnGemChanged, &CommonSaveData::OnScoreChanged, &CommonSaveData::OnBestScoreChanged,
+        &CommonSaveData::OnLevelChanged, &CommonSaveData::OnStageChanged})
     plain.push_back(e().Scoped([&] { ++raised; }));
   for (auto* e : {&CommonSaveData::OnBgmChanged, &CommonSaveData::OnSfxChanged, &CommonSaveData::OnVibrateChanged,
                   &CommonSaveData::OnNotifyChanged, &CommonSaveData::OnAdsRemoved, &CommonSaveData::OnPremiumChanged,
@@ -166,7 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"LevelOnChangeOnly", [](CommonSaveData& r) { r.SetLevel(4); }, 1, 0},
                       EventCase{"LevelZeroRefused", [](CommonSaveData& r) { r.SetLevel(0); }, 0, 0},
                       EventCase{"StarMayGoNegative", [](CommonSaveData& r) { r.SetStar(-1); }, 1, 0},
-                      EventCase{"PlainFieldsRaiseNothing", [](CommonSaveData& r) { r.SetRateAmount(2); r.SetFirstPlayed(true); }, 0, 0}),
+                      EventCase{"PlainFieldsRaiseNothing",
+                                [](CommonSaveData& r) {
+                                  r.SetRateAmount(2);
+                                  r.SetFirstPlayed(true);
+                                },
+                                0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileRecordsTest, GuardedCountersStayChangeableThroughTheirSetters) {
@@ -194,6 +223,19 @@ TEST_F(ProfileRecordsTest, GuardedCountersStayChangeableThroughTheirSetters) {
   loaded->SetTotalTimeGetHeart(-2.0f);
   loaded->SetTotalTimeGetHeart(5.0f);
   EXPECT_EQ(loaded->totalTimeGetHeart(), -2.0f);
+}
+
+TEST_F(ProfileRecordsTest, FloatsThatAreNotFiniteAreNeverStored) {
+  auto record = CommonSaveData::I();
+  record->SetTotalPlayTime(3.5f);
+  record->SetTotalTimeGetHeart(1.5f);
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    record->SetTotalPlayTime(bad);
+    record->SetTotalTimeGetHeart(-bad);
+  }
+  EXPECT_EQ(record->totalPlayTime(), 3.5f);
+  EXPECT_EQ(record->totalTimeGetHeart(), 1.5f);
+  EXPECT_EQ(log().CountContaining(Engine::LogType::Warning, "not finite"), 4u);
 }
 
 TEST_F(ProfileRecordsTest, SkinSettersRaiseOnlyOnChange) {

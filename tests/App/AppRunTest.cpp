@@ -1,0 +1,66 @@
+// The gulpora program itself, run as a player runs it, on a data folder of the test's own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Platform/Engine/Files.h"
+#include "Support/TempFolders.h"
+#include "UtilityFramework/SaveGame/SaveIO.h"
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+
+Outcome RunGulpora(const std::string& arguments) {
+  const std::string command = std::string(GULPORA_APP) + " " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  return outcome;
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = *Engine::Files::ReadFileText(entry.path());
+  return files;
+}
+
+TEST(AppRunTest, ASecondRunOnAFolderInUseStopsAtOnceAndTouchesNothing) {
+  TestSupport::TempDataDir data;
+  const std::string folder = data.path().string();
+  ASSERT_EQ(RunGulpora("--data-dir " + folder + " --frames 1").exitCode, 0);
+  ASSERT_TRUE(Engine::Files::Exists(std::string(SaveIO::MANDATORY_SAVE_NAME)));
+  const auto before = Contents(data.path());
+
+  std::string error;
+  std::unique_ptr<Engine::DataFolderLock> first = Engine::DataFolderLock::Acquire(error);
+  ASSERT_TRUE(first) << error;
+  const Outcome second = RunGulpora("--data-dir " + folder + " --frames 1");
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_EQ(second.output, "gulpora: the data folder " + folder + " is in use by another gulpora process\n");
+  EXPECT_EQ(Contents(data.path()), before);
+}
+
+TEST(AppRunTest, AProfileThatCannotBeSavedFailsTheRun) {
+  TestSupport::TempDataDir data;
+  std::filesystem::create_directory(data.path() / SaveIO::MANDATORY_SAVE_NAME);
+  const Outcome run = RunGulpora("--data-dir " + data.path().string() + " --frames 1");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("the player profile could not be saved"), std::string::npos) << run.output;
+}
+
+}  // namespace
