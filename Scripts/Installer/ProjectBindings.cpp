@@ -1,5 +1,20 @@
 #include "Scripts/Installer/ProjectBindings.h"
 
+#include "Scripts/Repository/AIBot/AIBotConfigRepository.h"
+#include "Scripts/Repository/Boosters/BoostersConfigRepository.h"
+#include "Scripts/Repository/Halftime/HalftimeConfigRepository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenBundleShownRepository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenSkin2025Repository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenSkinConfigRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsConfigRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsOfferFirstShowRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsOfferShownRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsShownRepository.h"
+#include "Scripts/Repository/LevelReward/LevelRewardConfigRepository.h"
+#include "Scripts/Repository/PremiumPurchaseData/PremiumPurchaseDataRepository.h"
+#include "Scripts/Repository/RemoveAdsFirstShow/RemoveAdsFirstShowRepository.h"
+#include "Scripts/Repository/RemoveAdsOffer/RemoveAdsOfferConfigRepository.h"
+#include "Scripts/Service/Game/ChaosStateService.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
@@ -18,6 +33,7 @@
 #include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
 #include "Shared/Repository/AudioAds/AudioAdsConfigRepository.h"
 #include "Shared/Repository/Firebase/FirebaseRepository.h"
+#include "Shared/Repository/Game/ChaosStateConfigRepository.h"
 #include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
 #include "Shared/Repository/GameInterrupt/GameInterruptRepository.h"
 #include "Shared/Repository/Iap/IapItemRepository.h"
@@ -27,6 +43,7 @@
 #include "Shared/Repository/Level/FinishLevelRepository.h"
 #include "Shared/Repository/Level/LevelRepository.h"
 #include "Shared/Repository/Level/TrackingLevelRepository.h"
+#include "Shared/Repository/Loading/LoadingToGameConfigRepository.h"
 #include "Shared/Repository/Mmp/MmpConfigRepository.h"
 #include "Shared/Repository/ParentControl/ParentControlConfigRepository.h"
 #include "Shared/Repository/ParentControl/ParentControlRepository.h"
@@ -39,6 +56,7 @@
 #include "Shared/Repository/SharedBright/BrightSdkConfigRepository.h"
 #include "Shared/Repository/SharedBright/CanShowEffectHintRewardRepository.h"
 #include "Shared/Repository/SharedBright/HintRewardUsedRepository.h"
+#include "Shared/Repository/SkinReward/SkinRewardConfigRepository.h"
 #include "Shared/Repository/StoreRating/StoreRatingConfigRepository.h"
 #include "Shared/Repository/StoreRating/StoreRatingShownCountRepository.h"
 #include "Shared/Repository/Tracking/EventCountRepository.h"
@@ -51,6 +69,7 @@
 #include "Shared/Repository/Ump/UmpConfigRepository.h"
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
+#include "Shared/Service/Ads/Common/RewardedAdLocalizationFailMessageResolver.h"
 #include "Shared/Service/Audio/AudioMediator.h"
 #include "Shared/Service/Audio/AudioService.h"
 #include "Shared/Service/Crash/AndroidCrashService.h"
@@ -110,6 +129,7 @@ namespace {
 
 namespace Repo = Shared::Core::Repository;
 namespace Repos = Shared::Repository;
+namespace GameRepos = ::Repository;
 namespace Tracking = Shared::Service::Tracking;
 namespace ParentControl = Shared::Service::ParentControl;
 namespace EventModify = Shared::Service::Tracking::EventModify;
@@ -212,6 +232,20 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Audio::AudioService, Shared::Service::Audio::IAudioService, IInitializable, ISharedUtility,
         Shared::Utilities::ISharedLogTag>(30, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
+  RemoteConfigRow<GameRepos::RemoveAdsOffer::RemoveAdsOfferConfigRepository>(t, 41);
+  BoolRow<GameRepos::RemoveAdsFirstShow::RemoveAdsFirstShowRepository>(t, 42);
+  JsonRow<GameRepos::PremiumPurchaseData::PremiumPurchaseDataRepository>(t, 43);
+  RemoteConfigRow<GameRepos::LevelReward::LevelRewardConfigRepository>(t, 44);
+  RemoteConfigRow<GameRepos::IAP::RemoveAdsConfigRepository>(t, 45);
+  BoolRow<GameRepos::IAP::RemoveAdsShownRepository>(t, 46);
+  BoolRow<GameRepos::IAP::RemoveAdsOfferFirstShowRepository>(t, 47);
+  BoolRow<GameRepos::IAP::RemoveAdsOfferShownRepository>(t, 48);
+  BoolRow<GameRepos::HalloweenSkin::HalloweenBundleShownRepository>(t, 49);
+  BoolRow<GameRepos::HalloweenSkin::HalloweenSkin2025Repository>(t, 50);
+  RemoteConfigRow<GameRepos::HalloweenSkin::HalloweenSkinConfigRepository>(t, 51);
+  RemoteConfigRow<GameRepos::Halftime::HalftimeConfigRepository>(t, 52);
+  RemoteConfigRow<GameRepos::Boosters::BoostersConfigRepository>(t, 53);
+  RemoteConfigRow<GameRepos::AIBot::AIBotConfigRepository>(t, 54);
   // The pools answer as pools only, so the template contract resolves to the shared loader below.
   t.Row<Shared::Core::View::Loading::UIActivityIndicatorPool,
         Repo::Template::BehaviourPool<Shared::Core::View::IUIActivityIndicator>>(55, {RepositoryAttribute()});
@@ -256,10 +290,13 @@ BindingTable ProjectBindings() {
   IntRow<Repos::Tracking::GameStartCountRepository>(t, 92);
   t.Row<Repos::Tracking::EventCountRepository, Repos::Tracking::IEventCountRepository, ISharedUtility>(
       93, {RepositoryAttribute()});
+  RemoteConfigRow<Repos::SkinReward::SkinRewardConfigRepository>(t, 94);
+  RemoteConfigRow<Repos::Loading::LoadingToGameConfigRepository>(t, 95);
   IntRow<Repos::Level::FinishLevelRepository>(t, 96);
   IntRow<Repos::Level::LevelRepository>(t, 97);
   IntRow<Repos::Level::TrackingLevelRepository>(t, 98);
   BoolRow<Repos::GameEndTracked::GameEndTrackedRepository>(t, 99);
+  RemoteConfigRow<Repos::Game::ChaosStateConfigRepository>(t, 100);
   RemoteConfigRow<Repos::Ads::BannerConfigRepository>(t, 101);
   RemoteConfigRow<Repos::Ads::AdsBreakConfigRepository>(t, 102);
   JsonRow<Repos::Ads::InterstitialAdRepository>(t, 103);
@@ -291,6 +328,8 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Messaging::Handler::FirebaseAppsFlyerTokenReceivedHandler,
         Shared::Service::Messaging::Handler::IMessagingTokenReceivedHandler,
         Shared::Service::Messaging::Handler::ITokenHandler>(138, {ComponentAttribute()});
+  t.Row<Shared::Service::Ads::Common::RewardedAdLocalizationFailMessageResolver,
+        Shared::Service::Ads::IRewardedAdFailMessageResolver>(147, {ComponentAttribute()});
   {
     namespace H = Tracking::Handler;
     SenderRow<H::SharedAppsFlyer::AppsFlyerAdRevenueTrackingHandler, H::ITrackingHandler>(t, 148);
@@ -316,6 +355,7 @@ BindingTable ProjectBindings() {
         TrackingEventHandler, ISharedUtility>(161, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventTimeModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
       162, {ComponentAttribute()});
+  t.Row<::Service::Game::ChaosStateService>(166, {ComponentAttribute()});
   return t;
 }
 

@@ -1,6 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Installer/ProjectBindings.h"
+#include "Scripts/Repository/AIBot/AIBotConfigRepository.h"
+#include "Scripts/Repository/Boosters/BoostersConfigRepository.h"
+#include "Scripts/Repository/Halftime/HalftimeConfigRepository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenBundleShownRepository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenSkin2025Repository.h"
+#include "Scripts/Repository/HalloweenSkin/HalloweenSkinConfigRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsConfigRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsOfferFirstShowRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsOfferShownRepository.h"
+#include "Scripts/Repository/IAP/RemoveAdsShownRepository.h"
+#include "Scripts/Repository/LevelReward/LevelRewardConfigRepository.h"
+#include "Scripts/Repository/PremiumPurchaseData/PremiumPurchaseDataRepository.h"
+#include "Scripts/Repository/RemoveAdsFirstShow/RemoveAdsFirstShowRepository.h"
+#include "Scripts/Repository/RemoveAdsOffer/RemoveAdsOfferConfigRepository.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
@@ -17,6 +31,7 @@
 #include "Shared/Repository/Audio/TemporaryAudioEnableRepository.h"
 #include "Shared/Repository/AudioAds/AudioAdsConfigRepository.h"
 #include "Shared/Repository/Firebase/FirebaseRepository.h"
+#include "Shared/Repository/Game/ChaosStateConfigRepository.h"
 #include "Shared/Repository/GameEndTracked/GameEndTrackedRepository.h"
 #include "Shared/Repository/GameInterrupt/GameInterruptRepository.h"
 #include "Shared/Repository/InAppUpdate/InAppUpdateConfigRepository.h"
@@ -25,6 +40,7 @@
 #include "Shared/Repository/Level/FinishLevelRepository.h"
 #include "Shared/Repository/Level/LevelRepository.h"
 #include "Shared/Repository/Level/TrackingLevelRepository.h"
+#include "Shared/Repository/Loading/LoadingToGameConfigRepository.h"
 #include "Shared/Repository/Mmp/MmpConfigRepository.h"
 #include "Shared/Repository/ParentControl/ParentControlConfigRepository.h"
 #include "Shared/Repository/ParentControl/ParentControlRepository.h"
@@ -37,6 +53,7 @@
 #include "Shared/Repository/SharedBright/BrightSdkConfigRepository.h"
 #include "Shared/Repository/SharedBright/CanShowEffectHintRewardRepository.h"
 #include "Shared/Repository/SharedBright/HintRewardUsedRepository.h"
+#include "Shared/Repository/SkinReward/SkinRewardConfigRepository.h"
 #include "Shared/Repository/StoreRating/StoreRatingConfigRepository.h"
 #include "Shared/Repository/StoreRating/StoreRatingShownCountRepository.h"
 #include "Shared/Repository/Tracking/EventCountRepository.h"
@@ -69,7 +86,7 @@ class FrameworkRepositoriesTest : public TestSupport::EngineTest {
     FirebaseRemoteConfigRegistry::Clear();
     InitializableRegistry::Clear();
     IoCExtensions::Reset();
-    installer.InstallBindings(container, Game::ProjectBindings());
+    installer.InstallBindings(container, ::Game::ProjectBindings());
     container.FinishInstall();
   }
   void TearDown() override {
@@ -123,6 +140,21 @@ TEST_F(FrameworkRepositoriesTest, EveryStoredRepositoryHasItsEntryAndAFreshInsta
   EXPECT_EQ(Get<Ump::TcStringRepository>().Get(), "");
   EXPECT_EQ(Get<Ump::PurposeConsentsRepository>().Get(), "");
   EXPECT_EQ(Get<Ump::UsPrivacyStringRepository>().Get(), "");
+  // The game's flags start false and its purchase record absent.
+  EXPECT_FALSE(Get<::Repository::RemoveAdsFirstShow::RemoveAdsFirstShowRepository>().Get());
+  EXPECT_FALSE(Get<::Repository::IAP::RemoveAdsShownRepository>().Get());
+  EXPECT_FALSE(Get<::Repository::IAP::RemoveAdsOfferFirstShowRepository>().Get());
+  EXPECT_FALSE(Get<::Repository::IAP::RemoveAdsOfferShownRepository>().Get());
+  EXPECT_FALSE(Get<::Repository::HalloweenSkin::HalloweenBundleShownRepository>().Get());
+  EXPECT_FALSE(Get<::Repository::HalloweenSkin::HalloweenSkin2025Repository>().Get());
+  auto& purchase = Get<::Repository::PremiumPurchaseData::PremiumPurchaseDataRepository>();
+  EXPECT_FALSE(purchase.Get().has_value());
+  Entity::PremiumPurchaseData::PremiumPurchaseDataEntity bought(Engine::Clock::UtcNow(),
+                                                                Engine::Clock::UtcNow() + std::chrono::hours(72));
+  purchase.Save(bought);
+  EXPECT_EQ(purchase.Get(), bought);
+  purchase.Delete();
+  EXPECT_FALSE(purchase.Get().has_value());
   // No interstitial has closed and no MREC placement is stored.
   EXPECT_FALSE(Get<Ads::InterstitialAdRepository>().Get().has_value());
   EXPECT_FALSE(Get<Ads::MrecPositionRepository>().Get().has_value());
@@ -143,6 +175,18 @@ TEST_F(FrameworkRepositoriesTest, RemoteConfigRepositoriesJoinTheRegistryWhenMad
   EXPECT_FALSE(Get<ParentControl::ParentControlConfigRepository>().Get()->Unlocked);
   EXPECT_TRUE(Get<Mmp::MmpConfigRepository>().Get()->empty());
   EXPECT_FALSE(Get<InAppUpdate::InAppUpdateConfigRepository>().Get()->Unlocked);
+  EXPECT_FALSE(Get<SkinReward::SkinRewardConfigRepository>().Get()->Unlocked());
+  EXPECT_EQ(Get<Loading::LoadingToGameConfigRepository>().Get()->TimeDisplay(), 2);
+  EXPECT_FALSE(Get<Shared::Repository::Game::ChaosStateConfigRepository>().Get()->Unlocked());
+  // The game's remote records default to locked.
+  EXPECT_FALSE(Get<::Repository::RemoveAdsOffer::RemoveAdsOfferConfigRepository>().Get()->Unlocked());
+  EXPECT_FALSE(Get<::Repository::IAP::RemoveAdsConfigRepository>().Get()->Unlocked());
+  EXPECT_FALSE(Get<::Repository::LevelReward::LevelRewardConfigRepository>().Get()->Unlocked());
+  EXPECT_FALSE(Get<::Repository::Halftime::HalftimeConfigRepository>().Get()->Unlocked());
+  EXPECT_FALSE(Get<::Repository::Boosters::BoostersConfigRepository>().Get()->Unlocked());
+  EXPECT_FALSE(Get<::Repository::AIBot::AIBotConfigRepository>().Get()->Unlocked());
+  EXPECT_FALSE(Get<::Repository::HalloweenSkin::HalloweenSkinConfigRepository>().Get()->Unlocked());
+  EXPECT_NE(FirebaseRemoteConfigRegistry::Find("boosters_config"), nullptr);
   // The ad unit lists are locked, so the app configuration's units serve; every rule has a record.
   EXPECT_FALSE(Get<Ads::MultipleRewardedAdsConfigRepository>().Get()->Unlocked);
   EXPECT_FALSE(Get<Ads::MultipleInterstitialAdsConfigRepository>().Get()->Unlocked);
