@@ -12,6 +12,7 @@
 #include "Shared/Service/Tracking/TrackingEvent/GameEndParams.h"
 #include "Shared/Service/Tracking/TrackingUtility.h"
 #include "Support/EngineFixture.h"
+#include "Support/ScriptedAds.h"
 #include "Support/TempFolders.h"
 
 namespace {
@@ -48,46 +49,6 @@ struct FixedCrashService : Shared::Service::Crash::ICrashService {
   explicit FixedCrashService(CrashReason reason) : reason(std::move(reason)) {}
   CrashReason GetCrashReason() override { return reason; }
   CrashReason reason;
-};
-
-// Each format writes the calls it gets into one journal.
-namespace Ads = Shared::Service::Ads;
-struct JournalFormat : virtual Shared::Core::Handler::Routine::Initializable::IInitializable {
-  explicit JournalFormat(std::vector<std::string>& journal) : journal(journal) {}
-  bool IsInitialized() const override { return true; }
-  std::shared_ptr<Shared::Core::Async::IAsyncOperation<>> Initialize() override { return nullptr; }
-  std::vector<std::string>& journal;
-};
-struct JournalBanner final : JournalFormat, Ads::IBannerAd {
-  using JournalFormat::JournalFormat;
-  bool Validate() override { return true; }
-  void LoadBanner() override { journal.push_back("banner.load"); }
-  void DestroyBanner() override {}
-};
-struct JournalInterstitial final : JournalFormat, Ads::IInterstitialAd {
-  using JournalFormat::JournalFormat;
-  void StartLoadLoop() override { journal.push_back("interstitial.loop"); }
-  std::shared_ptr<Shared::Core::Async::IAsyncOperation<>> Show(const Ads::IAdPlacement&) override { return nullptr; }
-  bool IsAdReady() const override { return false; }
-};
-struct JournalReward final : JournalFormat, Ads::IRewardAd {
-  using JournalFormat::JournalFormat;
-  void StartLoadLoop() override { journal.push_back("rewarded.loop"); }
-  std::shared_ptr<Shared::Core::Async::IAsyncOperation<Ads::RewardedAdOperation>> Show(
-      const Ads::IAdPlacement&) override {
-    return nullptr;
-  }
-};
-struct JournalAds final : JournalFormat, Ads::IAdService {
-  explicit JournalAds(std::vector<std::string>& journal)
-      : JournalFormat(journal), banner(journal), interstitial(journal), reward(journal) {}
-  Ads::IBannerAd& BannerAd() override { return banner; }
-  Ads::IInterstitialAd& InterstitialAd() override { return interstitial; }
-  Ads::IRewardAd& RewardAd() override { return reward; }
-  void LaunchTestSuite() override {}
-  JournalBanner banner;
-  JournalInterstitial interstitial;
-  JournalReward reward;
 };
 
 class LoadingHooksTest : public TestSupport::EngineTest {
@@ -183,10 +144,11 @@ TEST_F(LoadingHooksTest, TheCrashReasonIsUnknownWithoutAServiceOrAnAnswer) {
 }
 
 TEST_F(LoadingHooksTest, PostInitStartsTheAdLoadsInOrderAndTracksNothingAfterANormalEnd) {
-  std::vector<std::string> journal;
-  container.BindInstance<JournalAds, Shared::Service::Ads::IAdService>(std::make_shared<JournalAds>(journal), "Ads");
+  auto ads = std::make_shared<TestSupport::ScriptedAdService>();
+  container.BindInstance<TestSupport::ScriptedAdService, Shared::Service::Ads::IAdService>(ads, "Ads");
   RunPostInit();
-  EXPECT_EQ(journal, (std::vector<std::string>{"banner.load", "interstitial.loop", "rewarded.loop"}));
+  EXPECT_EQ(ads->journal,
+            (std::vector<std::string>{"banner.LoadBanner", "interstitial.StartLoadLoop", "rewarded.StartLoadLoop"}));
   EXPECT_TRUE(tracking.ends.empty());
 }
 
