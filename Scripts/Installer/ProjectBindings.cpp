@@ -15,6 +15,8 @@
 #include "Scripts/Repository/RemoveAdsFirstShow/RemoveAdsFirstShowRepository.h"
 #include "Scripts/Repository/RemoveAdsOffer/RemoveAdsOfferConfigRepository.h"
 #include "Scripts/Service/Game/ChaosStateService.h"
+#include "Scripts/Service/Loading/LoadingPostInitHandler.h"
+#include "Scripts/Service/Loading/LoadingPreInitHandler.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
@@ -305,6 +307,8 @@ BindingTable ProjectBindings() {
   RemoteConfigRow<Repos::Ads::MultipleBannerAdsConfigRepository>(t, 106);
   RemoteConfigRow<Repos::Ads::MultipleInterstitialAdsConfigRepository>(t, 107);
   RemoteConfigRow<Repos::Ads::MultipleRewardedAdsConfigRepository>(t, 108);
+  t.Row<LoadingPostInitHandler, Shared::Service::Loading::IPostInitHandler>(109, {ComponentAttribute()});
+  t.Row<LoadingPreInitHandler, Shared::Service::Loading::IPreInitHandler>(110, {ComponentAttribute()});
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
   t.Row<Ump::Validation::SharedUmpConfigValidator, Ump::Validation::IUmpValidator,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Json.h"
@@ -10,6 +11,7 @@
 #include "Shared/Service/Ads/RewardedAdFailMessageResolver.h"
 #include "Shared/Service/Ads/RewardedAdOperation.h"
 #include "Support/EngineFixture.h"
+#include "Support/ScriptedAds.h"
 #include "Support/TempFolders.h"
 
 using namespace Shared::Service::Ads;
@@ -75,6 +77,37 @@ TEST_F(AdContractTest, ThePlacementNamesItselfAndTheOperationKeepsANullTextApart
   EXPECT_EQ(read.Placement(), "pre_play");
   EXPECT_TRUE(read.IsRewarded);
   EXPECT_FALSE(read.LocalizedErrorMessage.has_value());
+}
+
+// The facade the game's tests script: a running show is handed to a second caller, delayed
+// outcomes arrive in their frame, and failures carry the player's text only when scripted.
+TEST_F(AdContractTest, TheScriptedFacadeKeepsTheContract) {
+  TestSupport::ScriptedAdService ads;
+  ads.reward.shows = {TestSupport::AdShow::After(2), TestSupport::AdShow::Fail("No ad"), TestSupport::AdShow::Fail()};
+  auto first = ads.RewardAd().Show(AdPlacement("half_time"));
+  EXPECT_EQ(ads.RewardAd().Show(AdPlacement("pre_play")), first);  // still running
+  Step();
+  EXPECT_FALSE(first->IsComplete());
+  Step();
+  ASSERT_TRUE(first->IsComplete());
+  EXPECT_TRUE(first->IsSuccess());
+  EXPECT_EQ(first->Data().Placement(), "half_time");
+  EXPECT_TRUE(first->Data().IsRewarded);
+
+  auto told = ads.RewardAd().Show(AdPlacement("free_skin"));  // fails at once, with a text
+  ASSERT_TRUE(told->IsComplete());
+  EXPECT_FALSE(told->IsSuccess());
+  EXPECT_EQ(told->Data().LocalizedErrorMessage, "No ad");
+  auto silent = ads.RewardAd().Show(AdPlacement("free_skin"));
+  EXPECT_NE(silent, told);
+  EXPECT_FALSE(silent->Data().LocalizedErrorMessage.has_value());
+
+  ads.interstitial.shows = {TestSupport::AdShow::Fail()};
+  EXPECT_FALSE(ads.InterstitialAd().Show(AdPlacement("game_end"))->IsSuccess());
+  EXPECT_TRUE(ads.InterstitialAd().Show(AdPlacement("game_end"))->IsSuccess());  // past the script
+  EXPECT_EQ(ads.journal, (std::vector<std::string>{"rewarded.Show(half_time)", "rewarded.Show(pre_play)",
+                                                   "rewarded.Show(free_skin)", "rewarded.Show(free_skin)",
+                                                   "interstitial.Show(game_end)", "interstitial.Show(game_end)"}));
 }
 
 }  // namespace
