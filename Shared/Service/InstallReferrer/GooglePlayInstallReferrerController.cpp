@@ -27,15 +27,20 @@ std::shared_ptr<Core::Async::IAsyncOperation<>> GooglePlayInstallReferrerControl
     ReferrerDetails = _referrerDetailsRepository->Get();
     ParseReferrer();
   }
+  // Made before connecting: the service may answer inside the call.
+  _initAsyncOperation = std::make_shared<Core::Async::SharedAsyncOperation<>>();
   _callback = std::make_shared<InstallReferrerCallback>();
   _onSetupFinished = _callback->OnInstallReferrerSetupFinishedEvent().Scoped(
       [this](int responseCode) { OnInstallReferrerSetupFinishedEvent(responseCode); });
   _onServiceDisconnected = _callback->OnInstallReferrerServiceDisconnectedEvent().Scoped(
       [this] { OnInstallReferrerServiceDisconnectedEvent(); });
-  Sdk::Android::Bridge& bridge = Sdk::Android::Bridge::Current();
-  bridge.SetInstallReferrerCallback(_callback);
-  bridge.ConnectInstallReferrer();
-  _initAsyncOperation = std::make_shared<Core::Async::SharedAsyncOperation<>>();
+  try {
+    Sdk::Android::Bridge& bridge = Sdk::Android::Bridge::Current();
+    bridge.SetInstallReferrerCallback(_callback);
+    bridge.ConnectInstallReferrer();
+  } catch (const std::exception& e) {
+    _initAsyncOperation->Fail(std::string(TAG) + ": " + e.what());
+  }
   return _initAsyncOperation;
 }
 
@@ -44,7 +49,6 @@ bool GooglePlayInstallReferrerController::IsInitialized() const {
 }
 
 void GooglePlayInstallReferrerController::OnInstallReferrerSetupFinishedEvent(int responseCode) {
-  if (!_initAsyncOperation) return;
   if (responseCode != InstallReferrerResponse::OK) {
     _initAsyncOperation->Fail("code=" + std::to_string(responseCode));
     return;
@@ -53,7 +57,7 @@ void GooglePlayInstallReferrerController::OnInstallReferrerSetupFinishedEvent(in
   try {
     ReadDetails();
   } catch (const std::exception& e) {
-    _initAsyncOperation->Fail(std::string("GooglePlayInstallReferrerController: ") + e.what());
+    _initAsyncOperation->Fail(std::string(TAG) + ": " + e.what());
     return;
   }
   _initAsyncOperation->Success();

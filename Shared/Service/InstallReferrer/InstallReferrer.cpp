@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Shared/Utils/OrderedMap.h"
+#include "Shared/Utils/Utf8Text.h"
 
 namespace Shared::Service::InstallReferrer {
 
@@ -13,24 +14,6 @@ namespace {
 
 // An entity longer than this is not one: the text is kept as it is.
 constexpr std::size_t kLongestEntity = 12;
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // The text an entity's name (between "&" and ";") stands for; false when it names nothing known.
 bool DecodeEntity(std::string_view name, std::string& out) {
@@ -43,7 +26,7 @@ bool DecodeEntity(std::string_view name, std::string& out) {
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return false;
     if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    AppendUtf8(out, cp);
+    Utils::Utf8Text::Append(out, static_cast<char32_t>(cp));
     return true;
   }
   for (const auto& [entity, text] : kNamed) {

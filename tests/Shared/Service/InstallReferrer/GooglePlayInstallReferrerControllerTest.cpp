@@ -180,6 +180,20 @@ TEST_F(GooglePlayInstallReferrerControllerTest, AnAnswerThatCannotBeReadFailsIns
   EXPECT_FALSE(repository.IsExisted());
 }
 
+TEST_F(GooglePlayInstallReferrerControllerTest, AnAnswerInsideTheConnectCallOrAFailingConnectCompletesTheStart) {
+  bridge().facts().installReferrerDelayFrames = 0;
+  auto answeredAtOnce = controller.Initialize();
+  EXPECT_TRUE(answeredAtOnce->IsSuccess());
+  EXPECT_TRUE(controller.InstallReferrer.has_value());
+
+  GooglePlayInstallReferrerController refused;
+  bridge().ThrowOn(JavaClass::kInstallReferrerController, "connect", "java.lang.SecurityException");
+  auto failed = refused.Initialize();
+  ASSERT_TRUE(failed->IsComplete());
+  EXPECT_EQ(failed->FailReason(), "GooglePlayInstallReferrerController: java.lang.SecurityException");
+  EXPECT_EQ(refused.Initialize(), failed);
+}
+
 TEST_F(GooglePlayInstallReferrerControllerTest, InTheEditorTheStartSucceedsAtOnceAndNothingIsTracked) {
   Engine::Application::SetIsEditor(true);
   repository.Save(ReferrerDetails{});
