@@ -73,6 +73,9 @@ class IronSourceAgent final : public Engine::RuntimeModule {
 
 class IronSource {
  public:
+  // The version of the engine plug-in that wraps the SDK.
+  static constexpr std::string_view kPluginVersion = "8.4.0";
+
   // The current runtime's agent.
   static IronSourceAgent& Agent();
 };

@@ -1,12 +1,16 @@
 // Would add the install referrer's UTM fields to events that take extra parameters. It is not a
-// member of the modifier chain and nothing calls it; with no referrer source linked, every field
-// is the empty text.
+// member of the modifier chain and nothing calls it; nothing links a referrer controller either,
+// so every field is the empty text unless a controller that holds a parsed referrer is linked.
 #pragma once
 
 #include <string_view>
 
 #include "Shared/Core/Handler/IHandler.h"
 #include "Shared/Service/Tracking/ITrackingEvent.h"
+
+namespace Shared::Service::InstallReferrer {
+class IInstallReferrerController;
+}
 
 namespace Shared::Service::Tracking::EventModify {
 
@@ -21,6 +25,14 @@ class TrackingEventGooglePlayReferrerModifier final : public Core::Handler::IHan
   static constexpr std::string_view KUtmCampaign = "utm_campaign";
 
   void Handle(ITrackingEvent& e) override;
+
+  // Not owned; it must outlive the modifier. Nothing in the program links one.
+  void SetInstallReferrerController(InstallReferrer::IInstallReferrerController* controller) {
+    _installReferrerController = controller;
+  }
+
+ private:
+  InstallReferrer::IInstallReferrerController* _installReferrerController = nullptr;
 };
 
 }  // namespace Shared::Service::Tracking::EventModify
