@@ -46,7 +46,8 @@ TEST_F(PrivacyButtonsTest, AnAddressTheConfigurationLacksOpensNothing) {
   Configure("", "https://gulpora.example/terms");
   Show<Shared::View::Privacy::PrivacyButton>()->Click();
   EXPECT_TRUE(Engine::Application::openedURLs().empty());
-  EXPECT_EQ(log().Count(Engine::LogType::Warning), 1u);
+  EXPECT_EQ(log().CountContaining(Engine::LogType::Warning, "PrivacyButton: the app configuration holds no address"),
+            1u);
 }
 
 }  // namespace
