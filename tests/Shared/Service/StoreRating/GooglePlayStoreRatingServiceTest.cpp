@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
 #include "StoreRatingFixture.h"
 
 using namespace StoreRatingTesting;
@@ -119,6 +120,20 @@ TEST_F(StoreRatingTest, TheStoreTakesItsTimeAndWhoeverHearsTheEndMayRateAgain) {
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, op);
   EXPECT_FALSE(next->IsComplete());
+}
+
+TEST_F(StoreRatingTest, WithoutARoutineHostTheFlowFailsAtOnceAndLeavesNoFlowBehind) {
+  namespace Schedule = Shared::Service::Schedule;
+  auto* host = Schedule::SharedRoutineServiceExtensions::RoutineHost();
+  Schedule::SharedRoutineServiceExtensions::SetRoutineHost(nullptr);
+  auto op = service().Rate();
+  Schedule::SharedRoutineServiceExtensions::SetRoutineHost(host);
+  ASSERT_TRUE(op->IsComplete());
+  EXPECT_EQ(op->FailReason().value_or(""), StoreRating::GooglePlayStoreRatingService::kNoRoutineHost);
+  EXPECT_TRUE(reviewCalls().empty());
+  auto retry = service().Rate();
+  Step(3);
+  EXPECT_TRUE(retry->IsSuccess());
 }
 
 }  // namespace
