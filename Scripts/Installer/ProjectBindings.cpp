@@ -98,6 +98,8 @@
 #include "Shared/Service/Session/Handler/SessionCreatedTrackingHandler.h"
 #include "Shared/Service/Session/Handler/SessionPausedTrackingHandler.h"
 #include "Shared/Service/Session/Handler/SessionResumedTrackingHandler.h"
+#include "Shared/Service/StoreRating/GooglePlayStoreRatingService.h"
+#include "Shared/Service/StoreRating/Validation/StoreRatingValidator.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGameStartCountModifier.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventGooglePlayReferrerModifier.h"
@@ -234,6 +236,8 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Audio::AudioService, Shared::Service::Audio::IAudioService, IInitializable, ISharedUtility,
         Shared::Utilities::ISharedLogTag>(30, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
+  t.Row<Shared::Service::StoreRating::GooglePlayStoreRatingService, Shared::Service::StoreRating::IStoreRatingService,
+        Shared::Utilities::ISharedLogTag>(40, {ServiceAttribute()});
   RemoteConfigRow<GameRepos::RemoveAdsOffer::RemoveAdsOfferConfigRepository>(t, 41);
   BoolRow<GameRepos::RemoveAdsFirstShow::RemoveAdsFirstShowRepository>(t, 42);
   JsonRow<GameRepos::PremiumPurchaseData::PremiumPurchaseDataRepository>(t, 43);
@@ -359,6 +363,9 @@ BindingTable ProjectBindings() {
         TrackingEventHandler, ISharedUtility>(161, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventTimeModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
       162, {ComponentAttribute()});
+  t.Row<Shared::Service::StoreRating::Validation::StoreRatingValidator,
+        Shared::Service::StoreRating::Validation::IStoreRatingValidator, Shared::Core::Validator::IValidator<>,
+        Shared::Utilities::ISharedLogTag>(164, {ComponentAttribute()});
   t.Row<::Service::Game::ChaosStateService>(166, {ComponentAttribute()});
   return t;
 }
