@@ -12,6 +12,7 @@
 #include "Platform/Sdk/Aps/StandIn.h"
 #include "Platform/Sdk/Facebook/StandIn.h"
 #include "Platform/Sdk/Firebase/StandIn.h"
+#include "Platform/Sdk/Play/AppUpdateStandIn.h"
 #include "Platform/Sdk/Ump/StandIn.h"
 
 namespace Sdk {
@@ -45,7 +46,7 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   if (!scenario.is_object()) throw Engine::JsonError("holds no JSON object");
   for (const auto& [key, value] : scenario.items())
     if (key != "firebase" && key != "appmetrica" && key != "appsflyer" && key != "facebook" && key != "ump" &&
-        key != "levelplay" && key != "aps" && key != "adquality")
+        key != "levelplay" && key != "aps" && key != "adquality" && key != "appupdate")
       throw Engine::JsonError(key, "is no SDK section");
   auto& firebase = Firebase::StandIn::Current();
   auto& appMetrica = AppMetrica::StandIn::Current();
@@ -63,6 +64,8 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   auto levelPlayScript = Read(scenario, "levelplay", levelPlay.script());
   auto apsScript = Read(scenario, "aps", aps.script());
   auto adQualityScript = Read(scenario, "adquality", adQuality.script());
+  auto& appUpdate = Play::AppUpdateStandIn::Current();
+  auto appUpdateScript = Read(scenario, "appupdate", appUpdate.script());
   if (appsFlyerScript.conversionData && !appsFlyerScript.conversionData->is_object())
     throw Engine::JsonError("appsflyer.conversionData", "expected an object or null");
   firebase.script() = std::move(firebaseScript);
@@ -73,6 +76,7 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   levelPlay.script() = std::move(levelPlayScript);
   aps.script() = std::move(apsScript);
   adQuality.script() = std::move(adQualityScript);
+  appUpdate.script() = std::move(appUpdateScript);
 }
 
 void Scenario::LoadFile(const std::filesystem::path& file) {

@@ -1,6 +1,6 @@
 // An SDK scenario: what the SDK stand-ins answer, from a JSON file with one section per SDK
 // ("firebase", "appmetrica", "appsflyer", "facebook", "ump", and the ad SDKs' "levelplay", "aps",
-// "adquality"), each holding the fields of that
+// "adquality", and the store's in-app update "appupdate"), each holding the fields of that
 // stand-in's script (StandIn::Script); missing sections and fields keep their defaults. The app
 // reads one with --sdk FILE before the installer runs.
 #pragma once
