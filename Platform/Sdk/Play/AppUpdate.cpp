@@ -56,9 +56,7 @@ std::shared_ptr<AppUpdateRequest> AppUpdateManager::StartUpdate(const AppUpdateI
     course.finishes = true;
     course.error = AppUpdateErrorCode::ErrorUpdateUnavailable;
   }
-  auto request = std::make_shared<AppUpdateRequest>(course);
-  request->_type = options.AppUpdateType;
-  return request;
+  return std::make_shared<AppUpdateRequest>(course);
 }
 
 std::shared_ptr<AppUpdateOperation<VoidResult>> AppUpdateManager::CompleteUpdate() {

@@ -143,15 +143,12 @@ class AppUpdateRequest {
   std::int64_t TotalBytesToDownload() const { return _course.totalBytes; }
   // NoError until the end of the course, then the scripted error.
   AppUpdateErrorCode Error() const { return Finished() ? _course.error : AppUpdateErrorCode::NoError; }
-  AppUpdateType Type() const { return _type; }
 
  private:
-  friend class AppUpdateManager;
   bool Finished() const;
   double Elapsed() const;
 
   Course _course;
-  AppUpdateType _type = AppUpdateType::Flexible;
 };
 
 class AppUpdateManager {

@@ -16,7 +16,18 @@ using Sdk::Play::AppUpdateErrorCode;
 using Sdk::Play::AppUpdateStatus;
 using Sdk::Play::UpdateAvailability;
 
-class GooglePlayInAppUpdateServiceTest : public InAppUpdateFixture {};
+class GooglePlayInAppUpdateServiceTest : public InAppUpdateFixture {
+ public:
+  // A case of a table: a new session, the switch on, the store's default answers.
+  void NextCase() {
+    Sdk::Play::AppUpdateStandIn::Current().Reset();
+    Configure(R"({"Unlocked":true,"MinVersionCode":0})");
+    SetSession(++_session);
+  }
+
+ private:
+  std::int64_t _session = 1;
+};
 
 TEST_F(GooglePlayInAppUpdateServiceTest, EveryFailureCarriesItsReason) {
   struct Case {
@@ -67,12 +78,9 @@ TEST_F(GooglePlayInAppUpdateServiceTest, EveryFailureCarriesItsReason) {
       {"_TrackFlexibleProgress Canceled", [](auto& t) { t.Resumed(AppUpdateStatus::Downloading, 10, 100); },
        [](auto& s) { s.info.AppUpdateStatus = AppUpdateStatus::Canceled; }},
   };
-  std::int64_t session = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    Sdk::Play::AppUpdateStandIn::Current().Reset();
-    Configure(R"({"Unlocked":true,"MinVersionCode":0})");
-    SetSession(++session);
+    NextCase();
     c.arrange(*this);
     Operation op = service().HandleNewVersionIfExisted();
     Run(op, 1.0f);
@@ -148,12 +156,10 @@ TEST_F(GooglePlayInAppUpdateServiceTest, AVersionCodeBelowTheMinimumForcesTheImm
       {10, "StartUpdate(\"Flexible\", false)", UpdateState::DownloadUpdated},
       {11, "StartUpdate(\"Flexible\", false)", UpdateState::DownloadUpdated},
   };
-  std::int64_t session = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.versionCode);
-    Sdk::Play::AppUpdateStandIn::Current().Reset();
+    NextCase();
     Configure(R"({"Unlocked":true,"MinVersionCode":10})");
-    SetSession(++session);
     Sdk::Android::Bridge::Current().facts().versionCode = c.versionCode;
     Offer();
     play().download = {.seconds = 1.0f, .finalStatus = AppUpdateStatus::Failed};
@@ -181,11 +187,9 @@ TEST_F(GooglePlayInAppUpdateServiceTest, TheProgressIsTheDownloadsShareCappedFor
       {"resumed at 100%", true, 100, 100, 99},
       {"resumed, 29 of 100 (single precision)", true, 29, 100, 29},
   };
-  std::int64_t session = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Sdk::Play::AppUpdateStandIn::Current().Reset();
-    SetSession(++session);
+    NextCase();
     if (c.resumed) {
       Resumed(AppUpdateStatus::Downloading, c.downloaded, c.total);
     } else {
@@ -208,8 +212,7 @@ TEST_F(GooglePlayInAppUpdateServiceTest, TheProgressIsTheDownloadsShareCappedFor
 TEST_F(GooglePlayInAppUpdateServiceTest, AResumedDownloadShowsAProgressThatGrowsByItselfAndStopsShortOfTheEnd) {
   for (std::uint64_t seed : {1u, 7u, 2024u}) {
     SCOPED_TRACE(seed);
-    Sdk::Play::AppUpdateStandIn::Current().Reset();
-    SetSession(static_cast<std::int64_t>(seed) + 10);
+    NextCase();
     Engine::Random::InitState(seed);
     Resumed(AppUpdateStatus::Downloading, 0, 1000);
     Operation op = service().HandleNewVersionIfExisted();
