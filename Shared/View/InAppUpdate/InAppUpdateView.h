@@ -1,4 +1,4 @@
-// The screen piece of the in-app update: when activated it starts the check and follows the
+// The in-app update on screen: when activated it starts the check and follows the
 // update's steps, showing the download progress as a percentage and, once the download is
 // complete, the install button. It stays hidden while checking and after a failure.
 #pragma once
