@@ -12,6 +12,7 @@
 #include "Platform/Sdk/Aps/StandIn.h"
 #include "Platform/Sdk/Facebook/StandIn.h"
 #include "Platform/Sdk/Firebase/StandIn.h"
+#include "Platform/Sdk/Play/AppUpdateStandIn.h"
 #include "Platform/Sdk/Play/ReviewStandIn.h"
 #include "Platform/Sdk/Ump/StandIn.h"
 
@@ -46,7 +47,7 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   if (!scenario.is_object()) throw Engine::JsonError("holds no JSON object");
   for (const auto& [key, value] : scenario.items())
     if (key != "firebase" && key != "appmetrica" && key != "appsflyer" && key != "facebook" && key != "ump" &&
-        key != "levelplay" && key != "aps" && key != "adquality" && key != "playreview")
+        key != "levelplay" && key != "aps" && key != "adquality" && key != "playreview" && key != "appupdate")
       throw Engine::JsonError(key, "is no SDK section");
   auto& firebase = Firebase::StandIn::Current();
   auto& appMetrica = AppMetrica::StandIn::Current();
@@ -66,6 +67,8 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   auto adQualityScript = Read(scenario, "adquality", adQuality.script());
   auto& playReview = Play::ReviewStandIn::Current();
   auto playReviewScript = Read(scenario, "playreview", playReview.script());
+  auto& appUpdate = Play::AppUpdateStandIn::Current();
+  auto appUpdateScript = Read(scenario, "appupdate", appUpdate.script());
   if (appsFlyerScript.conversionData && !appsFlyerScript.conversionData->is_object())
     throw Engine::JsonError("appsflyer.conversionData", "expected an object or null");
   firebase.script() = std::move(firebaseScript);
@@ -77,6 +80,7 @@ void Scenario::Apply(const Engine::JsonValue& scenario) {
   aps.script() = std::move(apsScript);
   adQuality.script() = std::move(adQualityScript);
   playReview.script() = std::move(playReviewScript);
+  appUpdate.script() = std::move(appUpdateScript);
 }
 
 void Scenario::LoadFile(const std::filesystem::path& file) {

@@ -1,8 +1,8 @@
 // An SDK scenario: what the SDK stand-ins answer, from a JSON file with one section per SDK
 // ("firebase", "appmetrica", "appsflyer", "facebook", "ump", the ad SDKs' "levelplay", "aps",
-// "adquality", and the store review's "playreview"), each holding the fields of that
-// stand-in's script (StandIn::Script); missing sections and fields keep their defaults. The app
-// reads one with --sdk FILE before the installer runs.
+// "adquality", the store review's "playreview" and the in-app update's "appupdate"), each holding
+// the fields of that stand-in's script (StandIn::Script); missing sections and fields keep their
+// defaults. The app reads one with --sdk FILE before the installer runs.
 #pragma once
 
 #include <filesystem>

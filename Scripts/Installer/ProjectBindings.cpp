@@ -81,6 +81,8 @@
 #include "Shared/Service/FirebaseRemoteConfig/MobileFirebaseRemoteConfigService.h"
 #include "Shared/Service/Fps/SharedFpsService.h"
 #include "Shared/Service/GameInterrupt/GameInterruptService.h"
+#include "Shared/Service/InAppUpdate/GooglePlayInAppUpdateService.h"
+#include "Shared/Service/InAppUpdate/Validation/InAppUpdateSessionInAppUpdateValidator.h"
 #include "Shared/Service/Loading/LoadingService.h"
 #include "Shared/Service/Messaging/FirebaseMessagingService.h"
 #include "Shared/Service/Messaging/Handler/FirebaseAppsFlyerTokenReceivedHandler.h"
@@ -219,6 +221,8 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Loading::LoadingService, Shared::Service::Loading::ILoadingService,
         Shared::Core::Handler::Routine::Initializable::IInitializable, IIoC, Shared::Utilities::ISharedUtility>(
       19, {ServiceAttribute()});
+  t.Row<Shared::Service::InAppUpdate::GooglePlayInAppUpdateService, Shared::Service::InAppUpdate::IInAppUpdateService>(
+      20, {ServiceAttribute()});
   t.Row<Shared::Service::GameInterrupt::GameInterruptService, Shared::Service::GameInterrupt::IGameInterruptService,
         IInitializable>(21, {ServiceAttribute()});
   t.Row<Shared::Service::Fps::SharedFpsService, Shared::Service::Fps::ISharedFpsService,
@@ -336,6 +340,9 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::Messaging::Handler::FirebaseAppsFlyerTokenReceivedHandler,
         Shared::Service::Messaging::Handler::IMessagingTokenReceivedHandler,
         Shared::Service::Messaging::Handler::ITokenHandler>(138, {ComponentAttribute()});
+  t.Row<Shared::Service::InAppUpdate::Validation::InAppUpdateSessionInAppUpdateValidator,
+        Shared::Service::InAppUpdate::Validation::IInAppUpdateValidator, Shared::Core::Validator::IValidator<>>(
+      139, {ComponentAttribute()});
   t.Row<Shared::Service::Ads::Common::RewardedAdLocalizationFailMessageResolver,
         Shared::Service::Ads::IRewardedAdFailMessageResolver>(147, {ComponentAttribute()});
   {

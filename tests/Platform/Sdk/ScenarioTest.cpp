@@ -9,6 +9,7 @@
 #include "Platform/Sdk/Aps/StandIn.h"
 #include "Platform/Sdk/Facebook/StandIn.h"
 #include "Platform/Sdk/Firebase/StandIn.h"
+#include "Platform/Sdk/Play/AppUpdateStandIn.h"
 #include "Platform/Sdk/Scenario.h"
 #include "Platform/Sdk/Ump/StandIn.h"
 #include "Support/EngineFixture.h"
@@ -33,7 +34,9 @@ TEST_F(ScenarioTest, AFileSetsEachSection) {
     "levelplay": {"init": {"errorCode": 508}, "cappedPlacements": ["home"],
                   "units": [{"adUnitId": "rv", "load": {"outcome": "Failed", "delayFrames": 3}, "ready": false}]},
     "aps": {"outcome": "NoAnswer"},
-    "adquality": {"error": "CONFIG_LOAD_TIMEOUT"}
+    "adquality": {"error": "CONFIG_LOAD_TIMEOUT"},
+    "appupdate": {"info": {"updateAvailability": "UpdateAvailable", "appUpdateStatus": 9, "totalBytesToDownload": 80},
+                  "download": {"seconds": 4, "finalStatus": "Failed"}, "completeError": "ErrorUserCanceled"}
   })");
   Sdk::Scenario::LoadFile(folder.path() / "sdk.json");
 
@@ -67,6 +70,14 @@ TEST_F(ScenarioTest, AFileSetsEachSection) {
   EXPECT_FALSE(levelPlay.units[0].ready);
   EXPECT_EQ(Sdk::Aps::StandIn::Current().script().outcome, Sdk::Aps::BidOutcome::NoAnswer);
   EXPECT_EQ(Sdk::AdQuality::StandIn::Current().script().error, Sdk::AdQuality::AdQualityInitError::CONFIG_LOAD_TIMEOUT);
+  const auto& appUpdate = Sdk::Play::AppUpdateStandIn::Current().script();
+  EXPECT_EQ(appUpdate.info.UpdateAvailability, Sdk::Play::UpdateAvailability::UpdateAvailable);
+  EXPECT_EQ(static_cast<int>(appUpdate.info.AppUpdateStatus), 9);  // a status the store does not name
+  EXPECT_EQ(appUpdate.info.TotalBytesToDownload, 80);
+  EXPECT_EQ(appUpdate.download.seconds, 4.0f);
+  EXPECT_EQ(appUpdate.download.finalStatus, Sdk::Play::AppUpdateStatus::Failed);
+  EXPECT_EQ(appUpdate.completeError, Sdk::Play::AppUpdateErrorCode::ErrorUserCanceled);
+  EXPECT_FALSE(appUpdate.infoError);
 }
 
 TEST_F(ScenarioTest, ABadFileIsNamedAndChangesNothing) {
