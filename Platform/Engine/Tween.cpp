@@ -219,7 +219,21 @@ struct PathTween final : ValueTween<Vector3> {
   std::vector<float> ends;  // path length at the end of each segment
 };
 
-struct ShakeTween final : ValueTween<Vector3> {
+// Through offsets from the start value, evenly spaced in time, the first and the last 0: it ends
+// where it started.
+struct KeyframeTween : ValueTween<Vector3> {
+ protected:
+  Vector3 ValueAt(float eased) const override {
+    if (offsets.size() < 2) return from;
+    float x = Mathf::Clamp01(eased) * static_cast<float>(offsets.size() - 1);
+    std::size_t i = std::min(static_cast<std::size_t>(x), offsets.size() - 2);
+    return from + Vector3::LerpUnclamped(offsets[i], offsets[i + 1], x - static_cast<float>(i));
+  }
+
+  std::vector<Vector3> offsets;
+};
+
+struct ShakeTween final : KeyframeTween {
   Vector3 strength;
   int vibrato = 10;
   float randomness = 90.0f;
@@ -238,20 +252,10 @@ struct ShakeTween final : ValueTween<Vector3> {
       direction = Quaternion::AngleAxis(Random::Range(-spread, spread), Random::onUnitSphere()) * -direction;
     }
   }
-
-  Vector3 ValueAt(float eased) const override {
-    if (offsets.size() < 2) return from;
-    float x = Mathf::Clamp01(eased) * static_cast<float>(offsets.size() - 1);
-    std::size_t i = std::min(static_cast<std::size_t>(x), offsets.size() - 2);
-    return from + Vector3::LerpUnclamped(offsets[i], offsets[i + 1], x - static_cast<float>(i));
-  }
-
- private:
-  std::vector<Vector3> offsets;  // from the start and back to it
 };
 
 // Out by the punch, then back and forth about the start, each swing shorter, ending at the start.
-struct PunchTween final : ValueTween<Vector3> {
+struct PunchTween final : KeyframeTween {
   Vector3 punch;
   int vibrato = 10;
   float elasticity = 1.0f;
@@ -267,16 +271,6 @@ struct PunchTween final : ValueTween<Vector3> {
       offsets[static_cast<std::size_t>(k)] = punch * (k % 2 == 1 ? size : -size * back);
     }
   }
-
-  Vector3 ValueAt(float eased) const override {
-    if (offsets.size() < 2) return from;
-    float x = Mathf::Clamp01(eased) * static_cast<float>(offsets.size() - 1);
-    std::size_t i = std::min(static_cast<std::size_t>(x), offsets.size() - 2);
-    return from + Vector3::LerpUnclamped(offsets[i], offsets[i + 1], x - static_cast<float>(i));
-  }
-
- private:
-  std::vector<Vector3> offsets;  // from the start and back to it
 };
 
 struct SequenceState final : TweenState {
@@ -698,16 +692,27 @@ Tween DOLocalPath(Transform& transform, std::vector<Vector3> waypoints, float du
   return Tween(path);
 }
 
-Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                      bool fadeOut) {
-  Transform* t = &transform;
-  auto shake = Make<Vector3, Detail::ShakeTween>([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); },
-                                                 Vector3(), duration, t);
+namespace {
+
+// A shake of one vector of the transform; the transform is the target.
+Tween Shake(Transform& target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+            Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+  auto shake = Make<Vector3, Detail::ShakeTween>(std::move(getter), std::move(setter), Vector3(), duration, &target);
   shake->strength = strength;
   shake->vibrato = vibrato;
   shake->randomness = randomness;
   shake->fadeOut = fadeOut;
   return Tween(shake);
+}
+
+}  // namespace
+
+Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
+                      bool fadeOut) {
+  Transform* t = &transform;
+  return Shake(
+      transform, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, duration, strength, vibrato,
+      randomness, fadeOut);
 }
 
 Tween DOShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
@@ -718,13 +723,9 @@ Tween DOShakePosition(Transform& transform, float duration, float strength, int 
 Tween DOShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                    bool fadeOut) {
   Transform* t = &transform;
-  auto shake = Make<Vector3, Detail::ShakeTween>([t] { return t->localScale(); },
-                                                 [t](Vector3 v) { t->SetLocalScale(v); }, Vector3(), duration, t);
-  shake->strength = strength;
-  shake->vibrato = vibrato;
-  shake->randomness = randomness;
-  shake->fadeOut = fadeOut;
-  return Tween(shake);
+  return Shake(
+      transform, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, duration, strength, vibrato,
+      randomness, fadeOut);
 }
 
 Tween DOShakeScale(Transform& transform, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
@@ -743,15 +744,19 @@ Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibr
 
 // ---------------------------------------------------------------- UI shortcuts
 
+namespace {
+
+Color WithAlpha(Color c, float alpha) {
+  c.a = alpha;
+  return c;
+}
+
+}  // namespace
+
 Tween DOFade(Graphic& graphic, float endAlpha, float duration) {
   Graphic* g = &graphic;
-  return Tweens::To([g] { return g->color().a; },
-                    [g](float a) {
-                      Color c = g->color();
-                      c.a = a;
-                      g->SetColor(c);
-                    },
-                    endAlpha, duration, g);
+  return Tweens::To([g] { return g->color().a; }, [g](float a) { g->SetColor(WithAlpha(g->color(), a)); }, endAlpha,
+                    duration, g);
 }
 
 Tween DOFade(CanvasGroup& group, float endAlpha, float duration) {

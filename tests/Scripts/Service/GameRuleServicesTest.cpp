@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "FixedRecord.h"
 #include "Platform/Engine/Json.h"
 #include "Scripts/Service/AIBot/AIBotService.h"
 #include "Scripts/Service/Boosters/BoostersService.h"
@@ -17,25 +18,7 @@
 
 namespace {
 
-// A remote record given as JSON text; none stands for a repository without a record. The text can
-// change between calls, as a live remote update would.
-template <class T>
-class FixedRecord final : public Shared::Core::Repository::RemoteConfig::IRemoteConfigRepository<T> {
- public:
-  explicit FixedRecord(std::optional<std::string> json = std::nullopt) { Set(std::move(json)); }
-  void Set(std::optional<std::string> json) {
-    _value.reset();
-    if (!json) return;
-    T value;
-    Engine::Json::Populate(*json, value);
-    _value = std::make_shared<const T>(value);
-  }
-  std::string Name() const override { return "record"; }
-  std::shared_ptr<const T> Get() override { return _value; }
-
- private:
-  std::shared_ptr<const T> _value;
-};
+using TestSupport::FixedRecord;
 
 class GameRuleServicesTest : public TestSupport::EngineTest {
  protected:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "FixedRecord.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/SceneObject.h"
@@ -21,21 +22,7 @@ namespace {
 using namespace std::chrono;
 using Entity::HalloweenSkin::HalloweenSkinConfig;
 
-class SaleRecord final : public Service::HalloweenSkin::HalloweenSkinService::ConfigRepository {
- public:
-  void Set(std::optional<std::string> json) {
-    _value.reset();
-    if (!json) return;
-    HalloweenSkinConfig value;
-    Engine::Json::Populate(*json, value);
-    _value = std::make_shared<const HalloweenSkinConfig>(value);
-  }
-  std::string Name() const override { return "halloween_skin_config"; }
-  std::shared_ptr<const HalloweenSkinConfig> Get() override { return _value; }
-
- private:
-  std::shared_ptr<const HalloweenSkinConfig> _value;
-};
+using SaleRecord = TestSupport::FixedRecord<HalloweenSkinConfig>;
 
 std::string Sale(const char* start, const char* end, bool unlocked = true) {
   return std::string(R"({"unlocked": )") + (unlocked ? "true" : "false") + R"(, "startdate": ")" + start +
