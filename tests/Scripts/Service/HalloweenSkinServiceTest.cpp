@@ -122,7 +122,9 @@ TEST_F(HalloweenSkinServiceTest, TheCountdownPicksItsFormByTheTimeLeft) {
     for (Game::LocalizationStringFormat* label : {text, outline}) {
       EXPECT_EQ(label->localizedString().TableEntryReference(), c.key);
       EXPECT_EQ(label->content(), c.first);
-      if (c.second) EXPECT_EQ(label->content_2(), *c.second);
+      if (c.second) {
+        EXPECT_EQ(label->content_2(), *c.second);
+      }
       EXPECT_EQ(label->Text()->text(), c.shown);
     }
   }
