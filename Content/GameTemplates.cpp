@@ -3,6 +3,7 @@
 #include "Content/Maps/CityDiorama.h"
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
+#include "Content/UI/QuitPopupTemplate.h"
 
 namespace Content {
 
@@ -10,6 +11,7 @@ void GameTemplates::Register() {
   PropTemplates::Register();
   MapBuilder::RegisterCity();
   CityDiorama::Register();
+  QuitPopupTemplate::Register();
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 // Registers every object template the content builds: the prop templates, the city map under
-// "CityMap" and the city diorama under "CityDiorama". Templates are process-wide; the app calls
-// this once at start-up, and tests that load the content call it in their fixture.
+// "CityMap", the city diorama under "CityDiorama" and the quit popup under "UI/QuitPopup".
+// Templates are process-wide; the app calls this once at start-up, and tests that load the content
+// call it in their fixture.
 #pragma once
 
 namespace Content {

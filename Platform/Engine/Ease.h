@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InCubic, OutCubic, InOutSine, OutSine, InBack, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InCubic, OutCubic, InOutSine, OutSine, InBack, OutBack, InSine };
 
 // Overshoot of the Back curves.
 inline constexpr float kBackOvershoot = 1.70158f;

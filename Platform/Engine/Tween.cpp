@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
+#include "Platform/Engine/UI/Graphic.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/RectTransform.h"
 
 namespace Engine {
 
@@ -43,6 +48,20 @@ Vector3 Interpolate(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamp
 Color Interpolate(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
 Quaternion Interpolate(Quaternion a, Quaternion b, float t) { return Quaternion::SlerpUnclamped(a, b, t); }
 
+// `value` moved on by `loops` times the change from `start` to `end` (an incremental loop).
+template <class T>
+T Accumulate(T value, T start, T end, std::int64_t loops) {
+  return value + (end - start) * static_cast<float>(loops);
+}
+Quaternion Accumulate(Quaternion value, Quaternion start, Quaternion end, std::int64_t loops) {
+  float angle = 0.0f;
+  Vector3 axis;
+  (end * Quaternion::Inverse(start)).ToAngleAxis(angle, axis);
+  // Whole turns drop out, so a long run of loops keeps its precision.
+  const double turned = std::fmod(static_cast<double>(angle) * static_cast<double>(loops), 360.0);
+  return Quaternion::AngleAxis(static_cast<float>(turned), axis) * value;
+}
+
 }  // namespace
 
 namespace Detail {
@@ -59,6 +78,7 @@ struct TweenState {
   bool unscaled = false;
   bool autoKill = true;
   std::function<void()> onComplete;
+  std::function<void()> onUpdate;
   Ref<Object> target;
   bool hasTarget = false;
 
@@ -101,6 +121,7 @@ struct TweenState {
       }
     }
     Show(loop, position);
+    if (active && onUpdate) Fire(onUpdate, "Tween.OnUpdate");
   }
 
   // Back to the start values.
@@ -139,7 +160,9 @@ struct ValueTween : TweenState {
   void Show(std::int64_t loop, double position) override {
     float p = duration > 0.0 ? static_cast<float>(position / duration) : 1.0f;
     if (Backwards(loop)) p = 1.0f - p;
-    setter(ValueAt(EvaluateEase(ease, p)));
+    T value = ValueAt(EvaluateEase(ease, p));
+    if (loopType == LoopType::Incremental && loop > 0) value = Accumulate(value, ValueAt(0.0f), ValueAt(1.0f), loop);
+    setter(value);
   }
   virtual T ValueAt(float eased) const { return Interpolate(from, to, eased); }
 };
@@ -196,7 +219,21 @@ struct PathTween final : ValueTween<Vector3> {
   std::vector<float> ends;  // path length at the end of each segment
 };
 
-struct ShakeTween final : ValueTween<Vector3> {
+// Through offsets from the start value, evenly spaced in time, the first and the last 0: it ends
+// where it started.
+struct KeyframeTween : ValueTween<Vector3> {
+ protected:
+  Vector3 ValueAt(float eased) const override {
+    if (offsets.size() < 2) return from;
+    float x = Mathf::Clamp01(eased) * static_cast<float>(offsets.size() - 1);
+    std::size_t i = std::min(static_cast<std::size_t>(x), offsets.size() - 2);
+    return from + Vector3::LerpUnclamped(offsets[i], offsets[i + 1], x - static_cast<float>(i));
+  }
+
+  std::vector<Vector3> offsets;
+};
+
+struct ShakeTween final : KeyframeTween {
   Vector3 strength;
   int vibrato = 10;
   float randomness = 90.0f;
@@ -215,16 +252,25 @@ struct ShakeTween final : ValueTween<Vector3> {
       direction = Quaternion::AngleAxis(Random::Range(-spread, spread), Random::onUnitSphere()) * -direction;
     }
   }
+};
 
-  Vector3 ValueAt(float eased) const override {
-    if (offsets.size() < 2) return from;
-    float x = Mathf::Clamp01(eased) * static_cast<float>(offsets.size() - 1);
-    std::size_t i = std::min(static_cast<std::size_t>(x), offsets.size() - 2);
-    return from + Vector3::LerpUnclamped(offsets[i], offsets[i + 1], x - static_cast<float>(i));
+// Out by the punch, then back and forth about the start, each swing shorter, ending at the start.
+struct PunchTween final : KeyframeTween {
+  Vector3 punch;
+  int vibrato = 10;
+  float elasticity = 1.0f;
+
+ protected:
+  void Startup() override {
+    ValueTween::Startup();
+    const int swings = std::clamp(vibrato, 1, 1000);
+    const float back = Mathf::Clamp01(elasticity);
+    offsets.assign(static_cast<std::size_t>(swings) + 2, Vector3::zero());
+    for (int k = 1; k <= swings; ++k) {
+      const float size = 1.0f - static_cast<float>(k - 1) / static_cast<float>(swings);
+      offsets[static_cast<std::size_t>(k)] = punch * (k % 2 == 1 ? size : -size * back);
+    }
   }
-
- private:
-  std::vector<Vector3> offsets;  // from the start and back to it
 };
 
 struct SequenceState final : TweenState {
@@ -236,8 +282,12 @@ struct SequenceState final : TweenState {
     double end = 0.0;
   };
   std::vector<Item> items;  // in the order added, which is time order for appended ones
-  double duration = 0.0;
+  double duration = 0.0;    // the end of the last item, or the insertion point when it lies beyond
+  double itemsEnd = 0.0;    // the end of the last item
+  double insertion = 0.0;   // where Append places the next item
   double lastStart = 0.0;
+
+  SequenceState() { ease = Ease::Linear; }
   std::int64_t shownLoop = -1;  // -1: nothing shown since the start or a rewind
   double shownAt = 0.0;
 
@@ -250,17 +300,27 @@ struct SequenceState final : TweenState {
     return true;
   }
 
-  void Add(const std::shared_ptr<TweenState>& t, bool join) {
+  // At `start`, or at the insertion point when none is given.
+  void Add(const std::shared_ptr<TweenState>& t, std::optional<double> start) {
     if (!CanAdd(t)) {
       Log::Warning("Sequence: only a fresh tween can be added, and only to a sequence that has not started");
       return;
     }
     t->owner = this;
-    double start = join ? lastStart : duration;
-    double end = start + t->Length();
-    items.push_back({t, {}, start, end});
-    lastStart = start;
-    duration = std::max(duration, end);
+    const double at = start.value_or(insertion);
+    double end = at + t->Length();
+    items.push_back({t, {}, at, end});
+    lastStart = at;
+    itemsEnd = std::max(itemsEnd, end);
+    insertion = std::max(insertion, end);
+    duration = std::max(itemsEnd, insertion);
+  }
+
+  // Intervals in a row count together: only where they leave the insertion point can lengthen the
+  // sequence.
+  void AddInterval(double seconds) {
+    insertion = std::max(insertion + seconds, 0.0);
+    duration = std::max(itemsEnd, insertion);
   }
 
   void Rewind() override {
@@ -287,6 +347,8 @@ struct SequenceState final : TweenState {
   void Startup() override {}
 
   void Show(std::int64_t loop, double position) override {
+    if (ease != Ease::Linear && duration > 0.0)
+      position = std::clamp(duration * EvaluateEase(ease, static_cast<float>(position / duration)), 0.0, duration);
     double at = Backwards(loop) ? duration - position : position;
     if (shownLoop > loop) Rewind();  // played back across loops, as when nested in a Yoyo
     if (shownLoop < 0) {
@@ -463,6 +525,13 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
   return *this;
 }
 
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+  if (_state) _state->onUpdate = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::SetRecyclable(bool /*recyclable*/) { return *this; }
+
 void Tween::Pause() {
   if (_state) _state->paused = true;
 }
@@ -486,6 +555,8 @@ bool Tween::IsActive() const { return _state && _state->active; }
 
 bool Tween::IsComplete() const { return _state && _state->complete; }
 
+bool Tween::IsPlaying() const { return _state && _state->active && !_state->paused && !_state->complete; }
+
 WaitUntil Tween::WaitForCompletion() const {
   return WaitUntil{[state = _state] { return !state || state->complete || !state->active; }};
 }
@@ -493,24 +564,34 @@ WaitUntil Tween::WaitForCompletion() const {
 // ---------------------------------------------------------------- Sequence
 
 Sequence& Sequence::Append(const Tween& tween) {
-  if (_state) static_cast<Detail::SequenceState&>(*_state).Add(tween._state, false);
+  if (_state) static_cast<Detail::SequenceState&>(*_state).Add(tween._state, std::nullopt);
   return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-  if (_state) static_cast<Detail::SequenceState&>(*_state).Add(tween._state, true);
+  if (_state) {
+    auto& s = static_cast<Detail::SequenceState&>(*_state);
+    s.Add(tween._state, s.lastStart);
+  }
+  return *this;
+}
+
+Sequence& Sequence::Insert(float seconds, const Tween& tween) {
+  if (_state) static_cast<Detail::SequenceState&>(*_state).Add(tween._state, NonNegative(seconds));
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (_state && !_state->started) static_cast<Detail::SequenceState&>(*_state).duration += NonNegative(seconds);
+  // NaN counts as 0; a negative length moves the insertion point back.
+  if (_state && !_state->started && !std::isnan(seconds))
+    static_cast<Detail::SequenceState&>(*_state).AddInterval(static_cast<double>(seconds));
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   if (_state && !_state->started) {
     auto& s = static_cast<Detail::SequenceState&>(*_state);
-    s.items.push_back({nullptr, std::move(callback), s.duration, s.duration});
+    s.items.push_back({nullptr, std::move(callback), s.insertion, s.insertion});
   }
   return *this;
 }
@@ -611,11 +692,12 @@ Tween DOLocalPath(Transform& transform, std::vector<Vector3> waypoints, float du
   return Tween(path);
 }
 
-Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                      bool fadeOut) {
-  Transform* t = &transform;
-  auto shake = Make<Vector3, Detail::ShakeTween>([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); },
-                                                 Vector3(), duration, t);
+namespace {
+
+// A shake of one vector of the transform; the transform is the target.
+Tween Shake(Transform& target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+            Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+  auto shake = Make<Vector3, Detail::ShakeTween>(std::move(getter), std::move(setter), Vector3(), duration, &target);
   shake->strength = strength;
   shake->vibrato = vibrato;
   shake->randomness = randomness;
@@ -623,9 +705,74 @@ Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, in
   return Tween(shake);
 }
 
+}  // namespace
+
+Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
+                      bool fadeOut) {
+  Transform* t = &transform;
+  return Shake(
+      transform, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, duration, strength, vibrato,
+      randomness, fadeOut);
+}
+
 Tween DOShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
                       bool fadeOut) {
   return DOShakePosition(transform, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
+}
+
+Tween DOShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
+                   bool fadeOut) {
+  Transform* t = &transform;
+  return Shake(
+      transform, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, duration, strength, vibrato,
+      randomness, fadeOut);
+}
+
+Tween DOShakeScale(Transform& transform, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+  return DOShakeScale(transform, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
+}
+
+Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+  Transform* t = &transform;
+  auto tween = Make<Vector3, Detail::PunchTween>([t] { return t->localScale(); },
+                                                 [t](Vector3 v) { t->SetLocalScale(v); }, Vector3(), duration, t);
+  tween->punch = punch;
+  tween->vibrato = vibrato;
+  tween->elasticity = elasticity;
+  return Tween(tween);
+}
+
+// ---------------------------------------------------------------- UI shortcuts
+
+namespace {
+
+Color WithAlpha(Color c, float alpha) {
+  c.a = alpha;
+  return c;
+}
+
+}  // namespace
+
+Tween DOFade(Graphic& graphic, float endAlpha, float duration) {
+  Graphic* g = &graphic;
+  return Tweens::To([g] { return g->color().a; }, [g](float a) { g->SetColor(WithAlpha(g->color(), a)); }, endAlpha,
+                    duration, g);
+}
+
+Tween DOFade(CanvasGroup& group, float endAlpha, float duration) {
+  CanvasGroup* g = &group;
+  return Tweens::To([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, endAlpha, duration, g);
+}
+
+Tween DOFillAmount(Image& image, float endAmount, float duration) {
+  Image* i = &image;
+  return Tweens::To([i] { return i->fillAmount(); }, [i](float f) { i->SetFillAmount(f); }, endAmount, duration, i);
+}
+
+Tween DOAnchorPos(RectTransform& rect, Vector2 end, float duration) {
+  RectTransform* r = &rect;
+  return Tweens::To([r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, end, duration,
+                    r);
 }
 
 }  // namespace Engine

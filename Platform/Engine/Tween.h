@@ -17,9 +17,16 @@
 
 namespace Engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
 class Transform;
 
-enum class LoopType { Restart, Yoyo };
+// Restart plays each loop from the start values; Yoyo plays every other loop backwards;
+// Incremental starts each loop where the previous one ended, adding the tween's change again
+// (in a sequence it plays as Restart).
+enum class LoopType { Restart, Yoyo, Incremental };
 
 // Fast: the shortest way to the end rotation. FastBeyond360: through the Euler angles as given, so
 // that (0, 0, 720) turns twice.
@@ -39,7 +46,8 @@ class Tween {
   explicit operator bool() const { return static_cast<bool>(_state); }
   bool operator==(const Tween&) const = default;
 
-  // OutQuad unless set.
+  // OutQuad unless set. On a sequence (linear unless set) it eases the whole timeline: the nested
+  // tweens are shown at the eased time, held within the timeline.
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
   // How many times it plays; -1 (any negative) for ever.
@@ -52,6 +60,10 @@ class Tween {
   Tween& SetTarget(Object* target);
   // Runs in the frame the tween ends.
   Tween& OnComplete(std::function<void()> callback);
+  // Runs each time the tween has set its values (once started, after its delay).
+  Tween& OnUpdate(std::function<void()> callback);
+  // Accepted for callers that ask for it; tweens are never pooled, so it changes nothing.
+  Tween& SetRecyclable(bool recyclable);
 
   void Pause();
   void Play();
@@ -63,6 +75,8 @@ class Tween {
   // False once killed: by Kill, by its target's destruction, or on completing with auto-kill.
   bool IsActive() const;
   bool IsComplete() const;
+  // Active, not paused and not complete (a tween in its delay counts as playing).
+  bool IsPlaying() const;
   // For a routine: resumes once the tween has completed or been killed.
   WaitUntil WaitForCompletion() const;
 
@@ -73,15 +87,21 @@ class Tween {
   friend class Sequence;
 };
 
-// Tweens on one timeline. Append places a tween at the end, Join at the start of the one added
-// last. Only a fresh tween (not yet advanced, in no other sequence) can be added, and only to a
-// sequence that has not started; the sequence then drives it (its own Pause, Restart and time
-// options no longer apply) and plays it once where its loops are infinite.
+// Tweens on one timeline. Append places a tween at the insertion point, which follows the end of
+// everything added (and moves by intervals), Join at the start of the one added last, Insert at a
+// given time. Only a fresh tween (not yet advanced, in no other sequence) can be added, and only to
+// a sequence that has not started; the sequence then drives it (its own Pause, Restart and time
+// options no longer apply) and plays it once where its loops are infinite. The sequence lasts
+// until its last item ends.
 class Sequence : public Tween {
  public:
   Sequence() = default;
   Sequence& Append(const Tween& tween);
   Sequence& Join(const Tween& tween);
+  // At `seconds` from the sequence's start (a negative time counts as 0).
+  Sequence& Insert(float seconds, const Tween& tween);
+  // Moves the insertion point on; a negative length moves it back, never below 0, so that what is
+  // appended next overlaps what came before.
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);
 
@@ -126,5 +146,21 @@ Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, in
                       float randomness = 90.0f, bool fadeOut = true);
 Tween DOShakePosition(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
                       float randomness = 90.0f, bool fadeOut = true);
+// Shakes the local scale around where it starts, and returns there (as DOShakePosition).
+Tween DOShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                   bool fadeOut = true);
+Tween DOShakeScale(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
+                   float randomness = 90.0f, bool fadeOut = true);
+// Punches the local scale out by `punch` and lets it spring back to where it started, in `vibrato`
+// swings (the push out included), each shorter than the last; `elasticity` (0..1) is how far a
+// swing back passes the start, as a share of the swing out.
+Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+
+// UI shortcuts; the element is the target.
+// The alpha of a text's or an image's colour.
+Tween DOFade(Graphic& graphic, float endAlpha, float duration);
+Tween DOFade(CanvasGroup& group, float endAlpha, float duration);
+Tween DOFillAmount(Image& image, float endAmount, float duration);
+Tween DOAnchorPos(RectTransform& rect, Vector2 end, float duration);
 
 }  // namespace Engine

@@ -14,9 +14,15 @@
 #include "Scripts/Repository/PremiumPurchaseData/PremiumPurchaseDataRepository.h"
 #include "Scripts/Repository/RemoveAdsFirstShow/RemoveAdsFirstShowRepository.h"
 #include "Scripts/Repository/RemoveAdsOffer/RemoveAdsOfferConfigRepository.h"
+#include "Scripts/Service/AIBot/AIBotService.h"
+#include "Scripts/Service/Boosters/BoostersService.h"
 #include "Scripts/Service/Game/ChaosStateService.h"
+#include "Scripts/Service/Halftime/HalftimeService.h"
+#include "Scripts/Service/HalloweenSkin/HalloweenSkinService.h"
+#include "Scripts/Service/LevelReward/LevelRewardService.h"
 #include "Scripts/Service/Loading/LoadingPostInitHandler.h"
 #include "Scripts/Service/Loading/LoadingPreInitHandler.h"
+#include "Scripts/Service/Loading/ParentControlLoadingPostInitHandler.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
@@ -202,6 +208,13 @@ void UserPropertyRow(BindingTable& t, int rank) {
 BindingTable ProjectBindings() {
   BindingTable t;
   // Rows, by rank (services 1-40, repositories 41-108, components 109-166).
+  t.Row<::Service::LevelReward::LevelRewardService, ::Service::LevelReward::ILevelRewardService>(3,
+                                                                                                 {ServiceAttribute()});
+  t.Row<::Service::HalloweenSkin::HalloweenSkinService, ::Service::HalloweenSkin::IHalloweenSkinService>(
+      5, {ServiceAttribute()});
+  t.Row<::Service::Halftime::HalftimeService, ::Service::Halftime::IHalftimeService>(6, {ServiceAttribute()});
+  t.Row<::Service::Boosters::BoostersService, ::Service::Boosters::IBoostersService>(7, {ServiceAttribute()});
+  t.Row<::Service::AIBot::AIBotService, ::Service::AIBot::IAIBotService>(8, {ServiceAttribute()});
   t.Row<Shared::Service::Vibration::VibrationService, Shared::Service::Vibration::IVibrationService,
         IContainerInitializable>(9, {ServiceAttribute()});
   t.Row<Ump::SharedUmpService, Ump::IUmpService, IInitializable>(10, {ServiceAttribute()});
@@ -317,6 +330,8 @@ BindingTable ProjectBindings() {
   RemoteConfigRow<Repos::Ads::MultipleRewardedAdsConfigRepository>(t, 108);
   t.Row<LoadingPostInitHandler, Shared::Service::Loading::IPostInitHandler>(109, {ComponentAttribute()});
   t.Row<LoadingPreInitHandler, Shared::Service::Loading::IPreInitHandler>(110, {ComponentAttribute()});
+  t.Row<::Service::Loading::ParentControlLoadingPostInitHandler, Shared::Service::Loading::IPostInitHandler,
+        ISharedUtility>(111, {ComponentAttribute()});
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
   t.Row<Ump::Validation::SharedUmpConfigValidator, Ump::Validation::IUmpValidator,

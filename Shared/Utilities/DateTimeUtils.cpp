@@ -38,6 +38,58 @@ std::string TwoDigits(std::uint64_t v) { return (v > 9 ? "" : "0") + std::to_str
 
 std::int64_t LocalOffsetSeconds() { return Engine::Clock::LocalOffset().count(); }
 
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+
+// A left-to-right reader of date text.
+struct Cursor {
+  std::string_view text;
+  std::size_t pos = 0;
+
+  bool AtEnd() const { return pos >= text.size(); }
+  char Next() { return AtEnd() ? '\0' : text[pos++]; }
+  bool Take(char ch) {
+    if (AtEnd() || text[pos] != ch) return false;
+    ++pos;
+    return true;
+  }
+  // From `least` to `most` decimal digits.
+  bool Number(std::size_t least, std::size_t most, int& value) {
+    std::size_t n = 0;
+    value = 0;
+    while (n < most && !AtEnd() && text[pos] >= '0' && text[pos] <= '9') {
+      value = value * 10 + (text[pos++] - '0');
+      ++n;
+    }
+    return n >= least;
+  }
+  // The digits after a decimal point, down to nanoseconds; at least one.
+  bool Fraction(std::chrono::nanoseconds& fraction) {
+    std::int64_t scale = 100'000'000;
+    std::size_t digits = 0;
+    for (; !AtEnd() && text[pos] >= '0' && text[pos] <= '9'; ++pos, ++digits)
+      if (scale > 0) {
+        fraction += std::chrono::nanoseconds{(text[pos] - '0') * scale};
+        scale /= 10;
+      }
+    return digits > 0;
+  }
+};
+
+// The local instant of a calendar date and time of day written at `offset` from UTC. Computed in
+// whole seconds first, where any year fits; then clamped so that the clock can hold the date and
+// the difference of any two such dates.
+DateTimeUtils::DateTime LocalDate(std::chrono::year_month_day ymd, std::chrono::seconds timeOfDay,
+                                  std::chrono::nanoseconds fraction, std::chrono::seconds offset) {
+  using namespace std::chrono;
+  constexpr sys_seconds kEarliest = sys_days{year{1900} / January / 1};
+  constexpr sys_seconds kLatest = sys_days{year{2150} / January / 1};
+  const sys_seconds utc = sys_days{ymd} + timeOfDay - offset;
+  if (utc < kEarliest) return time_point_cast<Engine::Clock::Duration>(kEarliest) + Engine::Clock::LocalOffset();
+  if (utc >= kLatest) return time_point_cast<Engine::Clock::Duration>(kLatest) + Engine::Clock::LocalOffset();
+  return time_point_cast<Engine::Clock::Duration>(utc) + duration_cast<Engine::Clock::Duration>(fraction) +
+         Engine::Clock::LocalOffset();
+}
+
 }  // namespace
 
 std::string DateTimeUtils::Fix2Digits(std::int64_t v) { return (v < 0 ? "-" : "") + TwoDigits(Magnitude(v)); }
@@ -154,15 +206,50 @@ std::optional<DateTimeUtils::DateTime> DateTimeUtils::ParseIso8601(std::string_v
       offset = (text[pos] == '-' ? -1 : 1) * (hours{*oh} + minutes{*om});
     }
   }
-  // In whole seconds first, where any year fits; then clamped so that the clock can hold the date
-  // and the difference of any two such dates.
-  constexpr sys_seconds kEarliest = sys_days{year{1900} / January / 1};
-  constexpr sys_seconds kLatest = sys_days{year{2150} / January / 1};
-  const sys_seconds utc = sys_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s} - offset;
-  if (utc < kEarliest) return time_point_cast<Engine::Clock::Duration>(kEarliest) + Engine::Clock::LocalOffset();
-  if (utc >= kLatest) return time_point_cast<Engine::Clock::Duration>(kLatest) + Engine::Clock::LocalOffset();
-  return time_point_cast<Engine::Clock::Duration>(utc) + duration_cast<Engine::Clock::Duration>(fraction) +
-         Engine::Clock::LocalOffset();
+  return LocalDate(ymd, hours{*h} + minutes{*mi} + seconds{*s}, fraction, offset);
+}
+
+std::optional<DateTimeUtils::DateTime> DateTimeUtils::ParseInvariantLocal(std::string_view text) {
+  using namespace std::chrono;
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  Cursor c{text};
+  int y = 0, mo = 0, d = 0;
+  const bool iso = text.size() > 4 && text[4] == '-';
+  if (iso) {
+    // yyyy-MM-dd
+    if (!c.Number(4, 4, y) || !c.Take('-') || !c.Number(2, 2, mo) || !c.Take('-') || !c.Number(2, 2, d))
+      return std::nullopt;
+  } else {
+    // M/d/yyyy
+    if (!c.Number(1, 2, mo) || !c.Take('/') || !c.Number(1, 2, d) || !c.Take('/') || !c.Number(4, 4, y))
+      return std::nullopt;
+  }
+  int h = 0, mi = 0, sec = 0;
+  nanoseconds fraction{0};
+  if (c.Take(iso ? 'T' : ' ') || (iso && c.Take(' '))) {
+    if (!c.Number(iso ? 2 : 1, 2, h) || !c.Take(':') || !c.Number(2, 2, mi)) return std::nullopt;
+    if (c.Take(':')) {
+      if (!c.Number(2, 2, sec)) return std::nullopt;
+      if (iso && c.Take('.') && !c.Fraction(fraction)) return std::nullopt;
+    }
+    if (h > 23 || mi > 59 || sec > 59) return std::nullopt;
+  }
+  seconds offset = Engine::Clock::LocalOffset();
+  if (c.Take('Z')) {
+    offset = seconds{0};
+  } else if (!c.AtEnd()) {
+    const char sign = c.Next();
+    int oh = 0, om = 0;
+    if ((sign != '+' && sign != '-') || !c.Number(2, 2, oh) || !c.Take(':') || !c.Number(2, 2, om) || oh > 23 ||
+        om > 59)
+      return std::nullopt;
+    offset = (sign == '-' ? -1 : 1) * (hours{oh} + minutes{om});
+  }
+  if (!c.AtEnd()) return std::nullopt;
+  const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+  if (!ymd.ok()) return std::nullopt;
+  return LocalDate(ymd, hours{h} + minutes{mi} + seconds{sec}, fraction, offset);
 }
 
 }  // namespace Shared::Utilities

@@ -41,6 +41,12 @@ class DateTimeUtils {
   // one without is taken as local already. None for any other text. A date before 1900 or from
   // 2150 on (the "never" of year 1) reads as that bound, so that differences of dates stay in range.
   static std::optional<DateTime> ParseIso8601(std::string_view text);
+  // The local date of a text in one of the culture-independent forms "yyyy-MM-dd",
+  // "yyyy-MM-ddTHH:mm[:ss[.fff]]" (or with a space for the "T") and "M/d/yyyy [H:mm[:ss]]", each
+  // with an optional "Z" or "+HH:mm"/"-HH:mm" that moves it to the local offset (without one it is
+  // local already); blanks around it are ignored. None for any other text; the years are clamped as
+  // ParseIso8601 clamps them.
+  static std::optional<DateTime> ParseInvariantLocal(std::string_view text);
 };
 
 }  // namespace Shared::Utilities

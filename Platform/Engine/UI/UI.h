@@ -22,6 +22,7 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Scroller.h"
 #include "Platform/Engine/UI/Selectable.h"
+#include "Platform/Engine/UI/SkeletonGraphic.h"
 #include "Platform/Engine/UI/Slider.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/Toggle.h"

@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "Platform/Engine/RoutineScheduler.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/Tween.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/Text.h"
 #include "Support/EngineFixture.h"
 
 using namespace Engine;
@@ -27,12 +33,12 @@ TEST(EaseTest, CurvesAtSampleTimesAndExactEnds) {
       {Ease::OutBack, 0.25f, 0.8174097f},   {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutBack, 0.75f, 1.0641366f},
       {Ease::InBack, 0.5f, -0.0876975f},    {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},
       {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InCubic, 0.5f, 0.125f},     {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::OutSine, 0.5f, 0.7071068f},
+      {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::OutSine, 0.5f, 0.7071068f}, {Ease::InSine, 0.5f, 0.2928932f},
   };
   for (const EaseCase& c : cases)
     EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease) << " at " << c.t;
   for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutSine,
-                 Ease::OutSine, Ease::InBack, Ease::OutBack}) {
+                 Ease::OutSine, Ease::InBack, Ease::OutBack, Ease::InSine}) {
     EXPECT_EQ(EvaluateEase(e, 0.0f), 0.0f);
     EXPECT_EQ(EvaluateEase(e, 1.0f), 1.0f);
     EXPECT_EQ(EvaluateEase(e, -3.0f), 0.0f);
@@ -347,6 +353,152 @@ TEST_F(TweenTest, MoveAndScaleShortcutsReachTheirEnds) {
   EXPECT_EQ(o->transform().localPosition(), Vector3(1, 5, 3));
   EXPECT_EQ(mover->transform().localPosition(), Vector3(-10, 1, 0));
   EXPECT_EQ(local->transform().localPosition(), Vector3(4, 5, 6));
+}
+
+TEST_F(TweenTest, ANegativeIntervalStartsTheNextStepEarlierButNeverBeforeTheStart) {
+  for (int i = 0; i <= 6; ++i) {
+    SCOPED_TRACE(i);
+    float punch = 0.0f, flight = 0.0f;
+    const double begin = Time::timeAsDouble();
+    Sequence s = Tweens::Sequence();
+    s.Append(Tweens::To([&] { return punch; }, [&](float v) { punch = v; }, 1.0f, 0.5f))
+        .AppendInterval(0.5f)
+        .AppendInterval(-0.2f * static_cast<float>(i))
+        .Append(Tweens::To([&] { return flight; }, [&](float v) { flight = v; }, 1.0f, 0.6f).SetEase(Ease::Linear));
+    const double expectedStart = std::max(1.0 - 0.2 * i, 0.0);
+    const double expectedEnd = std::max(expectedStart + 0.6, 0.5);  // it lasts until its last item ends
+    double completedAt = -1.0;
+    s.OnComplete([&] { completedAt = Time::timeAsDouble() - begin; });
+    // Halfway through the flight.
+    Step(static_cast<int>(std::lround((expectedStart + 0.3) * 10.0)), 0.1f);
+    EXPECT_NEAR(flight, 0.5f, 1e-4f);
+    Step(20, 0.1f);
+    EXPECT_NEAR(completedAt, expectedEnd, 1e-4);
+    EXPECT_EQ(flight, 1.0f);
+  }
+}
+
+TEST_F(TweenTest, InsertPlacesATweenAtItsTimeAndAppendFollowsEverythingAdded) {
+  float a = 0.0f, b = 0.0f, c = 0.0f;
+  auto lin = [](float& v, float duration) {
+    return Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, duration).SetEase(Ease::Linear);
+  };
+  Sequence s = Tweens::Sequence();
+  s.Append(lin(a, 1.0f)).Insert(0.5f, lin(b, 1.0f)).Append(lin(c, 1.0f));  // c starts when b ends, at 1.5
+  Step(3, 0.25f);
+  EXPECT_FLOAT_EQ(a, 0.75f);
+  EXPECT_FLOAT_EQ(b, 0.25f);
+  Step(4, 0.25f);
+  EXPECT_FLOAT_EQ(c, 0.25f);
+  Step(2, 0.25f);
+  EXPECT_FALSE(s.IsComplete());
+  Step(1, 0.25f);
+  EXPECT_TRUE(s.IsComplete());
+}
+
+TEST_F(TweenTest, AnEasedSequenceEasesItsWholeTimeline) {
+  Sequence s = Tweens::Sequence();
+  s.Append(Linear(1.0f, 1.0f))
+      .Append(Tweens::To([this] { return other; }, [this](float v) { other = v; }, 1.0f, 1.0f).SetEase(Ease::Linear))
+      .SetEase(Ease::OutBack);
+  Step(2, 0.25f);  // a quarter of the timeline: OutBack(0.25) of its 2 s
+  EXPECT_FLOAT_EQ(value, 1.0f);
+  EXPECT_NEAR(other, 2.0f * EvaluateEase(Ease::OutBack, 0.25f) - 1.0f, 1e-5f);
+  Step(2, 0.25f);  // past the overshoot, held at the timeline's end
+  EXPECT_FLOAT_EQ(other, 1.0f);
+  EXPECT_FALSE(s.IsComplete());
+  Step(4, 0.25f);
+  EXPECT_TRUE(s.IsComplete());
+  EXPECT_FLOAT_EQ(other, 1.0f);
+}
+
+TEST_F(TweenTest, IncrementalLoopsAddTheirChangeEachCycle) {
+  Tween t = Linear(1.0f, 1.0f).SetLoops(3, LoopType::Incremental);
+  EXPECT_THAT(Quarters(12), Pointwise(FloatNear(1e-5f), std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f,
+                                                                           2.0f, 2.25f, 2.5f, 2.75f, 3.0f}));
+  EXPECT_TRUE(t.IsComplete());
+
+  // A spin without end, and turns that compose.
+  Vector3 euler;
+  Tweens::To([&] { return euler; }, [&](Vector3 v) { euler = v; }, Vector3(0, 360, 0), 1.0f)
+      .SetEase(Ease::Linear)
+      .SetLoops(-1, LoopType::Incremental);
+  Quaternion q;
+  Tweens::To([&] { return q; }, [&](Quaternion v) { q = v; }, Quaternion::AngleAxis(90.0f, Vector3(0, 1, 0)), 1.0f)
+      .SetEase(Ease::Linear)
+      .SetLoops(3, LoopType::Incremental);
+  Step(10, 0.25f);
+  EXPECT_NEAR(euler.y, 900.0f, 1e-2f);
+  EXPECT_NEAR(Quaternion::Angle(q, Quaternion::AngleAxis(225.0f, Vector3(0, 1, 0))), 0.0f, 1e-2f);
+  Step(4, 0.25f);
+  EXPECT_NEAR(Quaternion::Angle(q, Quaternion::AngleAxis(270.0f, Vector3(0, 1, 0))), 0.0f, 1e-2f);
+}
+
+TEST_F(TweenTest, UpdatesArePlayingStateAndRecyclingAreReported) {
+  int updates = 0;
+  Tween t = Linear(1.0f, 1.0f).SetDelay(0.5f).SetRecyclable(true).OnUpdate([&] { ++updates; });
+  EXPECT_TRUE(t.IsPlaying());
+  Step(1, 0.25f);  // in its delay: nothing set yet
+  EXPECT_EQ(updates, 0);
+  EXPECT_TRUE(t.IsPlaying());
+  Step(2, 0.25f);
+  EXPECT_EQ(updates, 2);
+  t.Pause();
+  EXPECT_FALSE(t.IsPlaying());
+  Step(1, 0.25f);
+  EXPECT_EQ(updates, 2);
+  t.Play();
+  Step(4, 0.25f);
+  EXPECT_EQ(updates, 5);
+  EXPECT_FALSE(t.IsPlaying());
+  EXPECT_FALSE(Tween().IsPlaying());
+}
+
+TEST_F(TweenTest, PunchAndShakeOfAScaleEndWhereTheyStarted) {
+  Transform* icon = &SceneObject::Create("icon")->transform();
+  Transform* box = &SceneObject::Create("box")->transform();
+  box->SetLocalScale(Vector3(2, 2, 2));
+  DOPunchScale(*icon, Vector3(1.2f, 1.2f, 1.2f), 0.5f, 5, 0.5f);
+  DOShakeScale(*box, 0.5f, Vector3(2.0f, 0.8f, 0.3f));
+  float highest = 1.0f, lowest = 1.0f;
+  bool shook = false;
+  for (int i = 0; i < 50; ++i) {
+    Step(1, 0.01f);
+    highest = std::max(highest, icon->localScale().x);
+    lowest = std::min(lowest, icon->localScale().x);
+    shook = shook || box->localScale() != Vector3(2, 2, 2);
+    EXPECT_LE(std::abs(box->localScale().x - 2.0f), 2.0f + 1e-4f);
+  }
+  EXPECT_GT(highest, 1.0f + 0.9f * 1.2f);  // out by about the punch
+  EXPECT_LT(lowest, 1.0f);                 // and swinging back past the start
+  EXPECT_GE(lowest, 1.0f - 0.6f - 1e-4f);  // by at most half the punch
+  EXPECT_TRUE(shook);
+  EXPECT_EQ(icon->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(box->localScale(), Vector3(2, 2, 2));
+}
+
+TEST_F(TweenTest, UIShortcutsFadeFillAndMoveTheirElements) {
+  RectTransform* rect = RectTransform::Create("panel");
+  auto* text = rect->sceneObject().AddComponent<Text>();
+  auto* image = rect->sceneObject().AddComponent<Image>();
+  auto* group = rect->sceneObject().AddComponent<CanvasGroup>();
+  image->SetFillAmount(0.0f);
+  DOFade(*text, 0.0f, 0.5f);
+  DOFade(*group, 0.25f, 0.5f);
+  DOFillAmount(*image, 1.0f, 0.5f);
+  DOAnchorPos(*rect, Vector2(30, -60), 0.5f);
+  Step(2, 0.25f);
+  EXPECT_EQ(text->color(), (Color{1, 1, 1, 0}));
+  EXPECT_EQ(group->alpha(), 0.25f);
+  EXPECT_EQ(image->fillAmount(), 1.0f);
+  EXPECT_EQ(rect->anchoredPosition(), Vector2(30, -60));
+
+  // The element is the target: its tweens die with it.
+  Tween fade = DOFade(*image, 0.0f, 1.0f);
+  Destroy(&rect->sceneObject());
+  Step(2, 0.25f);
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_EQ(log().Count(LogType::Exception), 0u);
 }
 
 }  // namespace

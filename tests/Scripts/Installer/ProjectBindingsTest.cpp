@@ -225,6 +225,11 @@ TEST(ProjectBindingsTest, TheDeclarationOrderHoldsItsCounts) {
 
 }  // namespace
 
+#include "Scripts/Service/AIBot/IAIBotService.h"
+#include "Scripts/Service/Boosters/IBoostersService.h"
+#include "Scripts/Service/Halftime/IHalftimeService.h"
+#include "Scripts/Service/HalloweenSkin/IHalloweenSkinService.h"
+#include "Scripts/Service/LevelReward/ILevelRewardService.h"
 #include "Shared/Core/Handler/Routine/Initializable/InitializableRegistry.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Core/View/FloatingMessage/UIFloatingMessagePool.h"
@@ -263,6 +268,12 @@ TEST_F(ProjectInstallTest, TheWholeTableInstallsAndTheSharedContractsResolveToTh
   EXPECT_NE(dynamic_cast<Shared::Core::Repository::Template::SharedFeatureTemplateRepository*>(
                 container.Resolve<Shared::Core::Repository::Template::ITemplateRepository>()),
             nullptr);
+  // The game's rule services find their records: the shipped ones are locked, so the defaults hold.
+  EXPECT_EQ(container.Resolve<Service::LevelReward::ILevelRewardService>()->GetOption(), 1);
+  EXPECT_EQ(container.Resolve<Service::Halftime::IHalftimeService>()->GetOption(), 1);
+  EXPECT_EQ(container.Resolve<Service::Boosters::IBoostersService>()->GetExtraTimeLevelTrigger(), 11);
+  EXPECT_FALSE(container.Resolve<Service::AIBot::IAIBotService>()->IsValidate());
+  EXPECT_FALSE(container.Resolve<Service::HalloweenSkin::IHalloweenSkinService>()->IsValidate());
   Step(10);
   EXPECT_EQ(log().Count(Engine::LogType::Exception), 0u);
 }
