@@ -78,10 +78,12 @@
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
 #include "Shared/Service/Ads/Common/RewardedAdLocalizationFailMessageResolver.h"
+#include "Shared/Service/AppMetrica/AppMetricaService.h"
 #include "Shared/Service/Audio/AudioMediator.h"
 #include "Shared/Service/Audio/AudioService.h"
 #include "Shared/Service/Crash/AndroidCrashService.h"
 #include "Shared/Service/ErrorTracking/ErrorTrackingService.h"
+#include "Shared/Service/Facebook/FacebookService.h"
 #include "Shared/Service/Firebase/MobileFirebaseService.h"
 #include "Shared/Service/FirebaseRemoteConfig/Handler/AbTestHandler.h"
 #include "Shared/Service/FirebaseRemoteConfig/MobileFirebaseRemoteConfigService.h"
@@ -106,6 +108,7 @@
 #include "Shared/Service/Session/Handler/SessionCreatedTrackingHandler.h"
 #include "Shared/Service/Session/Handler/SessionPausedTrackingHandler.h"
 #include "Shared/Service/Session/Handler/SessionResumedTrackingHandler.h"
+#include "Shared/Service/SharedAppsFlyer/SharedAppsFlyerService.h"
 #include "Shared/Service/StoreRating/GooglePlayStoreRatingService.h"
 #include "Shared/Service/StoreRating/Validation/StoreRatingValidator.h"
 #include "Shared/Service/Tracking/EventModify/TrackingEventCountModifier.h"
@@ -220,6 +223,8 @@ BindingTable ProjectBindings() {
   t.Row<Ump::SharedUmpService, Ump::IUmpService, IInitializable>(10, {ServiceAttribute()});
   t.Row<Shared::Service::TutorialTracking::TutorialTrackingService,
         Shared::Service::TutorialTracking::ITutorialTrackingService>(11, {ServiceAttribute()});
+  t.Row<Shared::Service::SharedAppsFlyer::SharedAppsFlyerService, Shared::Service::SharedAppsFlyer::IAppsFlyerService,
+        IInitializable>(12, {ServiceAttribute()});
   t.Row<Session::Android::AndroidSessionService, Session::ISessionService, IInitializable,
         Shared::Utilities::ISharedLogTag>(13, {ServiceAttribute()});
   t.Row<Shared::Service::Schedule::SharedScheduleService, Shared::Service::Schedule::ISharedScheduleService,
@@ -246,12 +251,16 @@ BindingTable ProjectBindings() {
         Shared::Service::FirebaseRemoteConfig::IRemoteConfigChangeHandler>(24, {ServiceAttribute()});
   t.Row<Shared::Service::Firebase::MobileFirebaseService, Shared::Service::Firebase::IFirebaseService, IInitializable>(
       25, {ServiceAttribute()});
+  t.Row<Shared::Service::Facebook::FacebookService, Shared::Service::Facebook::IFacebookService, IInitializable,
+        Shared::Utilities::ISharedLogTag>(26, {ServiceAttribute()});
   t.Row<Shared::Service::ErrorTracking::ErrorTrackingService, Shared::Service::ErrorTracking::IErrorTrackingService,
         IInitializable>(27, {ServiceAttribute()});
   t.Row<Shared::Service::Crash::AndroidCrashService, Shared::Service::Crash::ICrashService>(28, {ServiceAttribute()});
   t.Row<Shared::Service::Audio::AudioMediator, IInitializable, ISharedUtility>(29, {ServiceAttribute()});
   t.Row<Shared::Service::Audio::AudioService, Shared::Service::Audio::IAudioService, IInitializable, ISharedUtility,
         Shared::Utilities::ISharedLogTag>(30, {ServiceAttribute()});
+  t.Row<Shared::Service::AppMetrica::AppMetricaService, Shared::Service::AppMetrica::IAppMetricaService,
+        IInitializable>(31, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
   t.Row<Shared::Service::StoreRating::GooglePlayStoreRatingService, Shared::Service::StoreRating::IStoreRatingService,
         Shared::Utilities::ISharedLogTag>(40, {ServiceAttribute()});

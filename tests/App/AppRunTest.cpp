@@ -79,7 +79,8 @@ TEST(AppRunTest, StartUpRunsItsHooksBeforeTheFirstTaskAndAfterTheLast) {
   std::istringstream lines(*Engine::Files::ReadFileText(data.path() / "events.jsonl"));
   for (std::string line; std::getline(lines, line);)
     if (auto event = Engine::Json::Parse(line)) events.push_back(*event);
-  int forcedCloses = 0;
+  // One forced close, as each analytics SDK receives it.
+  std::map<std::string, int> forcedCloses;
   for (const Engine::JsonValue& event : events) {
     const std::string name = event["name"];
     // These two carry only their own restricted context.
@@ -88,14 +89,14 @@ TEST(AppRunTest, StartUpRunsItsHooksBeforeTheFirstTaskAndAfterTheLast) {
     EXPECT_EQ(p.value("level", -1), 1) << name;
     EXPECT_EQ(p.value("area", ""), "City") << name;
     if (name == "game_end") {
-      ++forcedCloses;
+      ++forcedCloses[event["sdk"].get<std::string>()];
       EXPECT_EQ(p.value("reason_to_die", ""), "force_close");
       EXPECT_EQ(p.value("mode_game", ""), "normal");
     } else {
       EXPECT_EQ(p.value("mode_game", ""), "null") << name;
     }
   }
-  EXPECT_EQ(forcedCloses, 1);
+  EXPECT_EQ(forcedCloses, (std::map<std::string, int>{{"appmetrica", 1}, {"firebase", 1}}));
 }
 
 }  // namespace
