@@ -1,0 +1,36 @@
+// What the game's ad rules read, read the same way by every rule: the premium flag, the stored
+// level against a configured start level, and the thresholds of remote rule records that may be
+// missing entirely (a missing record reads as 0).
+#pragma once
+
+#include "Shared/Entity/Ads/RuleConfigs.h"
+#include "Shared/Repository/Ads/BannerConfigRepository.h"
+#include "Shared/Repository/Ads/InterstitialConfigRepository.h"
+#include "Shared/Repository/Level/LevelRepository.h"
+#include "Shared/Repository/Premium/PremiumEnableRepository.h"
+
+namespace Service::Ads {
+
+class AdRuleReadings {
+ public:
+  // True while no no-ads period runs.
+  static bool NoPremium(const Shared::Repository::Premium::PremiumEnableRepository& repository) {
+    return !repository.Get();
+  }
+  // The stored level has reached the start level (equality passes).
+  static bool StartLevelReached(const Shared::Repository::Level::LevelRepository& levels, int startLevel) {
+    return levels.Get() >= startLevel;
+  }
+  // The remote interstitial rules; a default record (all 0) when there is none.
+  static Shared::Entity::Ads::InterstitialConfig Interstitial(
+      Shared::Repository::Ads::InterstitialConfigRepository& repository) {
+    auto config = repository.Get();
+    return config ? *config : Shared::Entity::Ads::InterstitialConfig();
+  }
+  static Shared::Entity::Ads::BannerConfig Banner(Shared::Repository::Ads::BannerConfigRepository& repository) {
+    auto config = repository.Get();
+    return config ? *config : Shared::Entity::Ads::BannerConfig();
+  }
+};
+
+}  // namespace Service::Ads

@@ -1,0 +1,37 @@
+// Interstitial show rule: interstitials show from the remote start level on
+// ("is_first_show_level").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Scripts/Service/Ads/AdRuleReadings.h"
+#include "Shared/Core/IoC/Container.h"
+#include "Shared/Service/Ads/Validator/IInterstitialShowValidator.h"
+#include "Shared/Utilities/ISharedUtility.h"
+
+namespace Service::Ads {
+
+class InterstitialShowStartLevelValidator final : public Shared::Service::Ads::Validator::IPlacementValidator,
+                                                  public Shared::Utilities::ISharedUtility,
+                                                  public Shared::Service::Ads::Validator::IInterstitialShowValidator,
+                                                  public Shared::Service::Ads::Validator::IInterstitialShowPeek {
+ public:
+  static constexpr std::string_view kFullName = "Service.Ads.InterstitialShowStartLevelValidator";
+
+  void Inject(Shared::Core::IoC::Resolver& resolver) {
+    _levelRepository = resolver.Resolve<Shared::Repository::Level::LevelRepository>();
+    _configRepository = resolver.Resolve<Shared::Repository::Ads::InterstitialConfigRepository>();
+  }
+  bool Validate(const std::string& placement) override { return Peek(placement); }
+  bool Peek(const std::string&) override {
+    return AdRuleReadings::StartLevelReached(*_levelRepository,
+                                             AdRuleReadings::Interstitial(*_configRepository).EnableAfterLevel());
+  }
+
+ private:
+  Shared::Repository::Level::LevelRepository* _levelRepository = nullptr;
+  Shared::Repository::Ads::InterstitialConfigRepository* _configRepository = nullptr;
+};
+
+}  // namespace Service::Ads

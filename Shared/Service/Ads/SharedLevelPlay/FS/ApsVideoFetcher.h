@@ -1,0 +1,33 @@
+// The first Amazon bid of an interstitial unit: a 320 x 480 video slot; a win goes to the
+// mediation SDK as interstitial network data. A unit without a video slot fails at once, so the
+// static bid follows in the same frame.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Shared/Core/Handler/Async/IAsyncHandler.h"
+#include "Shared/Core/IoC/Container.h"
+#include "Shared/Entity/Ads/ApsInterstitialConfig.h"
+#include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
+#include "Shared/Utilities/ISharedUtility.h"
+
+namespace Shared::Service::Ads::SharedLevelPlay::FS {
+
+class ApsVideoFetcher final : public Core::Handler::Async::IAsyncHandler<Entity::Ads::ApsInterstitialConfig>,
+                              public Utilities::ISharedUtility {
+ public:
+  static constexpr std::string_view kFullName = "Shared.Service.Ads.SharedLevelPlay.FS.ApsVideoFetcher";
+
+  void Inject(Core::IoC::Resolver& resolver) {
+    _usPrivacyStringRepository = resolver.TryResolve<Repository::Ump::UsPrivacyStringRepository>();
+  }
+
+  // A failed bid fails with the empty text.
+  std::shared_ptr<Core::Async::IAsyncOperation<>> Handle(Entity::Ads::ApsInterstitialConfig config) override;
+
+ private:
+  Repository::Ump::UsPrivacyStringRepository* _usPrivacyStringRepository = nullptr;
+};
+
+}  // namespace Shared::Service::Ads::SharedLevelPlay::FS
