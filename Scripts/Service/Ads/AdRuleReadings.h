@@ -3,11 +3,15 @@
 // missing entirely (a missing record reads as 0).
 #pragma once
 
+#include <string>
+
 #include "Shared/Entity/Ads/RuleConfigs.h"
 #include "Shared/Repository/Ads/BannerConfigRepository.h"
 #include "Shared/Repository/Ads/InterstitialConfigRepository.h"
 #include "Shared/Repository/Level/LevelRepository.h"
 #include "Shared/Repository/Premium/PremiumEnableRepository.h"
+#include "Shared/Service/Ads/Validator/IInterstitialShowValidator.h"
+#include "Shared/Utilities/ISharedUtility.h"
 
 namespace Service::Ads {
 
@@ -31,6 +35,15 @@ class AdRuleReadings {
     auto config = repository.Get();
     return config ? *config : Shared::Entity::Ads::BannerConfig();
   }
+};
+
+// An interstitial show rule that keeps no state: its show answer is its peek.
+class StatelessShowRule : public Shared::Service::Ads::Validator::IPlacementValidator,
+                          public Shared::Utilities::ISharedUtility,
+                          public Shared::Service::Ads::Validator::IInterstitialShowValidator,
+                          public Shared::Service::Ads::Validator::IInterstitialShowPeek {
+ public:
+  bool Validate(const std::string& placement) final { return Peek(placement); }
 };
 
 }  // namespace Service::Ads

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "Platform/Engine/Clock.h"
-#include "Scripts/Service/Ads/AdRuleReadings.h"
 
 namespace Service::Ads {
 

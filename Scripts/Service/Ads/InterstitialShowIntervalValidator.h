@@ -6,18 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "Scripts/Service/Ads/AdRuleReadings.h"
 #include "Shared/Core/IoC/Container.h"
 #include "Shared/Repository/Ads/InterstitialAdRepository.h"
 #include "Shared/Repository/Ads/InterstitialConfigRepository.h"
-#include "Shared/Service/Ads/Validator/IInterstitialShowValidator.h"
-#include "Shared/Utilities/ISharedUtility.h"
 
 namespace Service::Ads {
 
-class InterstitialShowIntervalValidator final : public Shared::Service::Ads::Validator::IPlacementValidator,
-                                                public Shared::Utilities::ISharedUtility,
-                                                public Shared::Service::Ads::Validator::IInterstitialShowValidator,
-                                                public Shared::Service::Ads::Validator::IInterstitialShowPeek {
+class InterstitialShowIntervalValidator final : public StatelessShowRule {
  public:
   static constexpr std::string_view kFullName = "Service.Ads.InterstitialShowIntervalValidator";
 
@@ -25,7 +21,6 @@ class InterstitialShowIntervalValidator final : public Shared::Service::Ads::Val
     _remoteConfigRepository = resolver.Resolve<Shared::Repository::Ads::InterstitialConfigRepository>();
     _interstitialAdRepository = resolver.Resolve<Shared::Repository::Ads::InterstitialAdRepository>();
   }
-  bool Validate(const std::string& placement) override { return Peek(placement); }
   bool Peek(const std::string& placement) override;
 
  private:

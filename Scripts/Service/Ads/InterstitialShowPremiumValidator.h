@@ -6,22 +6,16 @@
 
 #include "Scripts/Service/Ads/AdRuleReadings.h"
 #include "Shared/Core/IoC/Container.h"
-#include "Shared/Service/Ads/Validator/IInterstitialShowValidator.h"
-#include "Shared/Utilities/ISharedUtility.h"
 
 namespace Service::Ads {
 
-class InterstitialShowPremiumValidator final : public Shared::Service::Ads::Validator::IPlacementValidator,
-                                               public Shared::Utilities::ISharedUtility,
-                                               public Shared::Service::Ads::Validator::IInterstitialShowValidator,
-                                               public Shared::Service::Ads::Validator::IInterstitialShowPeek {
+class InterstitialShowPremiumValidator final : public StatelessShowRule {
  public:
   static constexpr std::string_view kFullName = "Service.Ads.InterstitialShowPremiumValidator";
 
   void Inject(Shared::Core::IoC::Resolver& resolver) {
     _repository = resolver.Resolve<Shared::Repository::Premium::PremiumEnableRepository>();
   }
-  bool Validate(const std::string& placement) override { return Peek(placement); }
   bool Peek(const std::string&) override { return AdRuleReadings::NoPremium(*_repository); }
 
  private:

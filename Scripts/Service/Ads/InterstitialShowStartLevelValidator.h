@@ -7,15 +7,10 @@
 
 #include "Scripts/Service/Ads/AdRuleReadings.h"
 #include "Shared/Core/IoC/Container.h"
-#include "Shared/Service/Ads/Validator/IInterstitialShowValidator.h"
-#include "Shared/Utilities/ISharedUtility.h"
 
 namespace Service::Ads {
 
-class InterstitialShowStartLevelValidator final : public Shared::Service::Ads::Validator::IPlacementValidator,
-                                                  public Shared::Utilities::ISharedUtility,
-                                                  public Shared::Service::Ads::Validator::IInterstitialShowValidator,
-                                                  public Shared::Service::Ads::Validator::IInterstitialShowPeek {
+class InterstitialShowStartLevelValidator final : public StatelessShowRule {
  public:
   static constexpr std::string_view kFullName = "Service.Ads.InterstitialShowStartLevelValidator";
 
@@ -23,7 +18,6 @@ class InterstitialShowStartLevelValidator final : public Shared::Service::Ads::V
     _levelRepository = resolver.Resolve<Shared::Repository::Level::LevelRepository>();
     _configRepository = resolver.Resolve<Shared::Repository::Ads::InterstitialConfigRepository>();
   }
-  bool Validate(const std::string& placement) override { return Peek(placement); }
   bool Peek(const std::string&) override {
     return AdRuleReadings::StartLevelReached(*_levelRepository,
                                              AdRuleReadings::Interstitial(*_configRepository).EnableAfterLevel());

@@ -8,6 +8,7 @@
 
 #include "Platform/Sdk/Aps/Aps.h"
 #include "Shared/Core/Async/SharedAsyncOperation.h"
+#include "Shared/Core/IoC/Container.h"
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 
 namespace Shared::Service::Aps {
@@ -30,6 +31,17 @@ class ApsBid {
   // with ErrorText. The slot id is sent as given, even when empty.
   static std::shared_ptr<Core::Async::IAsyncOperation<>> RequestBanner(
       int width, int height, const std::string& slotId, const Repository::Ump::UsPrivacyStringRepository* repository);
+};
+
+// The base of every bid fetcher: the stored US-privacy string it sends with its requests.
+class ApsFetcher {
+ public:
+  void Inject(Core::IoC::Resolver& resolver) {
+    _usPrivacyStringRepository = resolver.TryResolve<Repository::Ump::UsPrivacyStringRepository>();
+  }
+
+ protected:
+  Repository::Ump::UsPrivacyStringRepository* _usPrivacyStringRepository = nullptr;
 };
 
 }  // namespace Shared::Service::Aps

@@ -12,7 +12,7 @@ namespace {
 bool IsEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 
 std::optional<ApsInterstitialConfig> InterstitialOrNull(const std::optional<std::string>& staticSlot,
-                                                       const std::optional<std::string>& videoSlot) {
+                                                        const std::optional<std::string>& videoSlot) {
   if (IsEmpty(staticSlot) && IsEmpty(videoSlot)) return std::nullopt;
   return ApsInterstitialConfig(staticSlot.value_or(""), videoSlot.value_or(""));
 }

@@ -54,8 +54,8 @@ class UnboundReward final : public IRewardAd {
   std::shared_ptr<IAsyncOperation<>> Initialize() override { return NotBound(); }
   void StartLoadLoop() override {}
   std::shared_ptr<IAsyncOperation<RewardedAdOperation>> Show(const IAdPlacement& placement) override {
-    auto operation =
-        std::make_shared<SharedAsyncOperation<RewardedAdOperation>>(RewardedAdOperation(placement.Name(), std::nullopt));
+    auto operation = std::make_shared<SharedAsyncOperation<RewardedAdOperation>>(
+        RewardedAdOperation(placement.Name(), std::nullopt));
     operation->Fail(std::string(kNotBound));
     return operation;
   }

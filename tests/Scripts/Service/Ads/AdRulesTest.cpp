@@ -100,8 +100,8 @@ TEST_F(AdRulesTest, ChainsAskTheirRulesInBindingOrder) {
   InstallShowRules(1);
   BannerChain banner = BannerChain::CreateChainFromType<Markers::IBannerValidator>();
   ASSERT_EQ(banner.Validators().size(), 2u);
-  EXPECT_EQ(banner.Validators()[0], static_cast<Shared::Core::Validator::IValidator<>*>(
-                                        &Get<Rules::BannerShowStartLevelValidator>()));
+  EXPECT_EQ(banner.Validators()[0],
+            static_cast<Shared::Core::Validator::IValidator<>*>(&Get<Rules::BannerShowStartLevelValidator>()));
   EXPECT_EQ(banner.Validators()[1],
             static_cast<Shared::Core::Validator::IValidator<>*>(&Get<Rules::BannerValidator>()));
   const ShowChain shows = Shows();

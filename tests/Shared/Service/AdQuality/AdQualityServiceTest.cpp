@@ -12,9 +12,9 @@
 
 namespace {
 
-using Shared::Service::AdQuality::AdQualityService;
 using Sdk::AdQuality::AdQualityInitError;
 using Sdk::AdQuality::AdQualityLogLevel;
+using Shared::Service::AdQuality::AdQualityService;
 
 class AdQualityServiceTest : public TrackingTest::TrackingFixture {
  protected:

@@ -5,30 +5,23 @@
 #include <string_view>
 
 #include "Shared/Core/Handler/Async/IAsyncHandler.h"
-#include "Shared/Core/IoC/Container.h"
 #include "Shared/Entity/Ads/ApsBannerConfig.h"
-#include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
+#include "Shared/Service/Aps/ApsBid.h"
 #include "Shared/Utilities/ISharedUtility.h"
 
 namespace Shared::Service::Ads::SharedLevelPlay::Banner {
 
 class IApsBannerFetcher : public virtual Core::Handler::Async::IAsyncHandler<Entity::Ads::ApsBannerConfig> {};
 
-class ApsBannerFetcher final : public IApsBannerFetcher,
+class ApsBannerFetcher final : public Aps::ApsFetcher,
+                               public IApsBannerFetcher,
                                public virtual Core::Handler::Async::IAsyncHandler<Entity::Ads::ApsBannerConfig>,
                                public Utilities::ISharedUtility {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Ads.SharedLevelPlay.Banner.ApsBannerFetcher";
 
-  void Inject(Core::IoC::Resolver& resolver) {
-    _usPrivacyStringRepository = resolver.TryResolve<Repository::Ump::UsPrivacyStringRepository>();
-  }
-
   // No time limit of its own: the operation completes when Amazon answers.
   std::shared_ptr<Core::Async::IAsyncOperation<>> Handle(Entity::Ads::ApsBannerConfig apsSlotId) override;
-
- private:
-  Repository::Ump::UsPrivacyStringRepository* _usPrivacyStringRepository = nullptr;
 };
 
 }  // namespace Shared::Service::Ads::SharedLevelPlay::Banner

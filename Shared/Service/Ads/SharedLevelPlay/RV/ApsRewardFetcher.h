@@ -7,8 +7,7 @@
 #include <string_view>
 
 #include "Shared/Core/Handler/Async/IAsyncHandler.h"
-#include "Shared/Core/IoC/Container.h"
-#include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
+#include "Shared/Service/Aps/ApsBid.h"
 
 namespace Shared::Service::Ads::SharedLevelPlay::RV {
 
@@ -17,20 +16,15 @@ class IApsRewardFetcher {
   virtual ~IApsRewardFetcher() = default;
 };
 
-class ApsRewardFetcher final : public Core::Handler::Async::IAsyncHandler<std::string>, public IApsRewardFetcher {
+class ApsRewardFetcher final : public Aps::ApsFetcher,
+                               public Core::Handler::Async::IAsyncHandler<std::string>,
+                               public IApsRewardFetcher {
  public:
   static constexpr std::string_view kFullName = "Shared.Service.Ads.SharedLevelPlay.RV.ApsRewardFetcher";
   static constexpr std::string_view Tag = "ApsRewardFetcher";
 
-  void Inject(Core::IoC::Resolver& resolver) {
-    _usPrivacyStringRepository = resolver.TryResolve<Repository::Ump::UsPrivacyStringRepository>();
-  }
-
   // Completes when Amazon answers: a win succeeds, an error fails with "{code} - {message}".
   std::shared_ptr<Core::Async::IAsyncOperation<>> Handle(std::string apsSlotId) override;
-
- private:
-  Repository::Ump::UsPrivacyStringRepository* _usPrivacyStringRepository = nullptr;
 };
 
 }  // namespace Shared::Service::Ads::SharedLevelPlay::RV

@@ -8,7 +8,6 @@
 #include "../../Tracking/TrackingFixture.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Sdk/Ads/IronSource.h"
-#include "Platform/Sdk/Android/Bridge.h"
 #include "Platform/Sdk/Aps/StandIn.h"
 #include "Shared/Core/Handler/Async/AsyncHandlerChain.h"
 #include "Shared/Entity/Config/Config.h"
@@ -18,6 +17,7 @@
 #include "Shared/Service/Ads/SharedLevelPlay/Mrec/ApsMrecFetcher.h"
 #include "Shared/Service/Ads/SharedLevelPlay/RV/ApsRewardFetcher.h"
 #include "Shared/Service/Aps/ApsExtensions.h"
+#include "StoredUsPrivacy.h"
 #include "Support/EngineFixture.h"
 
 namespace {
@@ -125,16 +125,16 @@ class ApsBidTest : public TrackingTest::TrackingFixture {
   }
   Sdk::Aps::StandIn& amazon() { return Sdk::Aps::StandIn::Current(); }
   Sdk::Aps::SentRequest Last() { return amazon().requests().back(); }
-  void StoreUsPrivacy(const std::string& value) {
-    Sdk::Android::Bridge::Current().GetDefaultSharedPreferences().edit().putString("IABUSPrivacy_String", value).commit();
-  }
   // Each fetcher's request for slot "slot", as its caller sends it.
   std::vector<std::pair<const char*, std::function<Operation()>>> Fetchers() {
     return {
         {"rewarded", [this] { return Get<LevelPlay::RV::ApsRewardFetcher>().Handle("slot"); }},
         {"video", [this] { return Get<LevelPlay::FS::ApsVideoFetcher>().Handle(ApsInterstitialConfig("", "slot")); }},
         {"static", [this] { return Get<LevelPlay::FS::ApsStaticFetcher>().Handle(ApsInterstitialConfig("slot", "")); }},
-        {"banner", [this] { return Get<LevelPlay::Banner::ApsBannerFetcher>().Handle({320, 50, "slot"}); }},
+        {"banner",
+         [this] {
+           return Get<LevelPlay::Banner::ApsBannerFetcher>().Handle({320, 50, "slot"});
+         }},
         {"mrec", [this] { return Get<LevelPlay::Mrec::ApsMrecFetcher>().Handle("slot"); }},
     };
   }
@@ -198,7 +198,7 @@ TEST_F(ApsBidTest, FailuresReportCodeAndMessageAndTheVideoBidNothing) {
 
 TEST_F(ApsBidTest, OnlyAStoredUsPrivacyStringIsSentAsATarget) {
   for (const char* stored : {"", "1YNN", "1YYN"}) {
-    StoreUsPrivacy(stored);
+    AdsTesting::StoreUsPrivacy(stored);
     for (auto& [name, fetch] : Fetchers()) {
       SCOPED_TRACE(std::string(name) + " with \"" + stored + "\"");
       fetch();

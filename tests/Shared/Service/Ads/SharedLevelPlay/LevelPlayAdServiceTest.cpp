@@ -10,7 +10,6 @@
 #include "../../Tracking/TrackingFixture.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Sdk/Ads/StandIn.h"
-#include "Platform/Sdk/Android/Bridge.h"
 #include "Platform/Sdk/Aps/StandIn.h"
 #include "Shared/Core/Async/SharedAsyncOperation.h"
 #include "Shared/Core/Handler/Routine/Initializable/InitializableRegistry.h"
@@ -22,6 +21,7 @@
 #include "Shared/Service/Ads/SharedLevelPlay/PreHandler/LevelPlayPreInitApsHandler.h"
 #include "Shared/Service/ParentControl/IParentControlService.h"
 #include "Shared/Service/Ump/IUmpService.h"
+#include "StoredUsPrivacy.h"
 
 namespace {
 
@@ -119,9 +119,6 @@ class LevelPlayAdServiceTest : public TrackingTest::TrackingFixture {
   LevelPlayAdService& service() { return *container->Resolve<LevelPlayAdService>(); }
   Sdk::Ads::StandIn& levelPlay() { return Sdk::Ads::StandIn::Current(); }
   Sdk::Ads::IronSourceAgent& agent() { return Sdk::Ads::IronSource::Agent(); }
-  void StoreUsPrivacy(const std::string& value) {
-    Sdk::Android::Bridge::Current().GetDefaultSharedPreferences().edit().putString("IABUSPrivacy_String", value).commit();
-  }
   // The mediation agent's, the mediation SDK's and Amazon's calls merged in the order they were made.
   Strings SdkJournal() {
     std::vector<std::pair<std::uint64_t, std::string>> all;
@@ -202,16 +199,16 @@ TEST_F(LevelPlayAdServiceTest, DoNotSellFollowsTheStoredUsPrivacyString) {
   const Case cases[] = {{"1YYN", "true"}, {"1YNN", "false"}, {"", "false"}, {"1---", "false"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    StoreUsPrivacy(c.stored);
+    AdsTesting::StoreUsPrivacy(c.stored);
     agent().Reset();
     // Each case reads the string afresh, as a new run would.
     LevelPlayAdService fresh;
     fresh.Inject(*container);
     fresh.Initialize();
     const Strings& calls = agent().calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(),
-                        std::string(R"(setMetaData("do_not_sell", ")") + c.doNotSell + "\")"),
-              calls.end());
+    EXPECT_NE(
+        std::find(calls.begin(), calls.end(), std::string(R"(setMetaData("do_not_sell", ")") + c.doNotSell + "\")"),
+        calls.end());
   }
 }
 
@@ -284,9 +281,9 @@ TEST(LevelPlayExtensionsTest, AnImpressionCarriesEveryDetailAndDefaultsWhatIsMis
   EXPECT_EQ(plain->AdPlatform(), "ironSource");
   EXPECT_EQ(plain->Currency(), "USD");
 
-  Sdk::Ads::IronSourceImpressionData full{"auction", "banner",      "BANNER", "unit name", "unit-id", "DE",
-                                          "ab",      "segment",     "place",  "network",   "instance", "inst-7",
-                                          1.5,       "BID",         "cpm",    42,          "creative"};
+  Sdk::Ads::IronSourceImpressionData full{"auction", "banner",  "BANNER", "unit name", "unit-id",  "DE",
+                                          "ab",      "segment", "place",  "network",   "instance", "inst-7",
+                                          1.5,       "BID",     "cpm",    42,          "creative"};
   auto e = LevelPlayExtensions::ToAdRevenueEvent(full);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->AdSource(), "network");
@@ -340,8 +337,8 @@ TEST_F(LevelPlayAdServiceTest, RepeatedFailuresSpaceTheirRetriesAndASuccessReset
     int failures;
     float seconds;
   };
-  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 2}, Case{3, 4}, Case{4, 8}, Case{7, 64}, Case{8, 64},
-                        Case{1000, 64}})
+  for (const Case& c :
+       {Case{0, 0}, Case{1, 0}, Case{2, 2}, Case{3, 4}, Case{4, 8}, Case{7, 64}, Case{8, 64}, Case{1000, 64}})
     EXPECT_EQ(LevelPlayAdService::ReInitDelaySeconds(c.failures), c.seconds) << c.failures;
 
   InstallService();
