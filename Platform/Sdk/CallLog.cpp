@@ -1,6 +1,13 @@
 #include "Platform/Sdk/CallLog.h"
 
+#include <atomic>
+
 namespace Sdk {
+
+std::uint64_t CallLog::NextOrder() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
+}
 
 Engine::JsonValue ToJson(const TextMap& map) {
   Engine::JsonValue j = Engine::JsonValue::object();

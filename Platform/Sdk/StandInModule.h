@@ -23,6 +23,7 @@ class StandInModule : public Engine::RuntimeModule {
 
   Script& script() { return _script; }
   const std::vector<std::string>& calls() const { return _calls.calls(); }
+  const CallLog& callLog() const { return _calls; }
 
   void ProcessInput() override { _delayed.RunDue(); }
 

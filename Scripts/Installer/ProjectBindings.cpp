@@ -15,6 +15,14 @@
 #include "Scripts/Repository/RemoveAdsFirstShow/RemoveAdsFirstShowRepository.h"
 #include "Scripts/Repository/RemoveAdsOffer/RemoveAdsOfferConfigRepository.h"
 #include "Scripts/Service/AIBot/AIBotService.h"
+#include "Scripts/Service/Ads/BannerShowStartLevelValidator.h"
+#include "Scripts/Service/Ads/BannerValidator.h"
+#include "Scripts/Service/Ads/InterstitialLoadValidator.h"
+#include "Scripts/Service/Ads/InterstitialShowIntervalValidator.h"
+#include "Scripts/Service/Ads/InterstitialShowPlacementSpaceValidator.h"
+#include "Scripts/Service/Ads/InterstitialShowPremiumValidator.h"
+#include "Scripts/Service/Ads/InterstitialShowStartLevelValidator.h"
+#include "Scripts/Service/Ads/RewardedAdMessageResolver.h"
 #include "Scripts/Service/Boosters/BoostersService.h"
 #include "Scripts/Service/Game/ChaosStateService.h"
 #include "Scripts/Service/Halftime/HalftimeService.h"
@@ -77,7 +85,16 @@
 #include "Shared/Repository/Ump/UmpConfigRepository.h"
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
+#include "Shared/Service/AdQuality/AdQualityService.h"
 #include "Shared/Service/Ads/Common/RewardedAdLocalizationFailMessageResolver.h"
+#include "Shared/Service/Ads/SharedLevelPlay/Banner/ApsBannerFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/FS/ApsStaticFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/FS/ApsVideoFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdService.h"
+#include "Shared/Service/Ads/SharedLevelPlay/Mrec/ApsMrecFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/PostHandler/LevelPlayPostInitUmpHandler.h"
+#include "Shared/Service/Ads/SharedLevelPlay/PreHandler/LevelPlayPreInitApsHandler.h"
+#include "Shared/Service/Ads/SharedLevelPlay/RV/ApsRewardFetcher.h"
 #include "Shared/Service/AppMetrica/AppMetricaService.h"
 #include "Shared/Service/Audio/AudioMediator.h"
 #include "Shared/Service/Audio/AudioService.h"
@@ -154,6 +171,8 @@ using Shared::Core::Handler::Routine::Initializable::IInitializable;
 using Shared::Utilities::ISharedUtility;
 namespace Session = Shared::Service::Session;
 namespace Ump = Shared::Service::Ump;
+namespace LevelPlay = Shared::Service::Ads::SharedLevelPlay;
+namespace AdRules = Shared::Service::Ads::Validator;
 
 // Rows of the repository kinds, each bound to every interface its base implements.
 template <class Impl>
@@ -204,6 +223,14 @@ void SenderRow(BindingTable& t, int rank) {
 template <class Impl>
 void UserPropertyRow(BindingTable& t, int rank) {
   t.Row<Impl, Tracking::Handler::IUserPropertyHandler, UserPropertyHandler>(rank, {ComponentAttribute()});
+}
+
+// The interstitial show rules: members of the show chain (as placement rules) and of its peek
+// chain.
+template <class Impl>
+void InterstitialShowRuleRow(BindingTable& t, int rank) {
+  t.Row<Impl, AdRules::IPlacementValidator, ISharedUtility, AdRules::IInterstitialShowValidator,
+        AdRules::IInterstitialShowPeek>(rank, {ComponentAttribute()});
 }
 
 }  // namespace
@@ -261,6 +288,10 @@ BindingTable ProjectBindings() {
         Shared::Utilities::ISharedLogTag>(30, {ServiceAttribute()});
   t.Row<Shared::Service::AppMetrica::AppMetricaService, Shared::Service::AppMetrica::IAppMetricaService,
         IInitializable>(31, {ServiceAttribute()});
+  t.Row<LevelPlay::LevelPlayAdService, Shared::Service::Ads::IAdService, IInitializable, ISharedUtility,
+        Shared::Core::LifeCycle::IApplicationPause>(33, {ServiceAttribute()});
+  t.Row<Shared::Service::AdQuality::AdQualityService, Shared::Service::AdQuality::IAdQualityService, IInitializable,
+        ISharedUtility, Shared::Utilities::ISharedLogTag>(38, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});
   t.Row<Shared::Service::StoreRating::GooglePlayStoreRatingService, Shared::Service::StoreRating::IStoreRatingService,
         Shared::Utilities::ISharedLogTag>(40, {ServiceAttribute()});
@@ -341,6 +372,16 @@ BindingTable ProjectBindings() {
   t.Row<LoadingPreInitHandler, Shared::Service::Loading::IPreInitHandler>(110, {ComponentAttribute()});
   t.Row<::Service::Loading::ParentControlLoadingPostInitHandler, Shared::Service::Loading::IPostInitHandler,
         ISharedUtility>(111, {ComponentAttribute()});
+  t.Row<::Service::Ads::BannerShowStartLevelValidator, AdRules::IBannerValidator, Shared::Core::Validator::IValidator<>,
+        ISharedUtility>(115, {ComponentAttribute()});
+  t.Row<::Service::Ads::BannerValidator, AdRules::IBannerValidator, Shared::Core::Validator::IValidator<>>(
+      116, {ComponentAttribute()});
+  t.Row<::Service::Ads::InterstitialLoadValidator, Shared::Core::Validator::IValidator<>>(117, {ComponentAttribute()});
+  InterstitialShowRuleRow<::Service::Ads::InterstitialShowIntervalValidator>(t, 118);
+  InterstitialShowRuleRow<::Service::Ads::InterstitialShowPlacementSpaceValidator>(t, 119);
+  InterstitialShowRuleRow<::Service::Ads::InterstitialShowPremiumValidator>(t, 120);
+  InterstitialShowRuleRow<::Service::Ads::InterstitialShowStartLevelValidator>(t, 121);
+  t.Row<::Service::Ads::RewardedAdMessageResolver, ISharedUtility>(122, {ComponentAttribute()});
   t.Row<Shared::Core::View::Binding::Container::BindContainer, Shared::Core::View::Binding::Container::IBindContainer>(
       123, {ComponentAttribute()});
   t.Row<Ump::Validation::SharedUmpConfigValidator, Ump::Validation::IUmpValidator,
@@ -367,6 +408,26 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::InAppUpdate::Validation::InAppUpdateSessionInAppUpdateValidator,
         Shared::Service::InAppUpdate::Validation::IInAppUpdateValidator, Shared::Core::Validator::IValidator<>>(
       139, {ComponentAttribute()});
+  {
+    using Shared::Core::Handler::Async::IAsyncHandler;
+    using Shared::Core::Handler::Routine::ICoroutineHandler;
+    using Shared::Entity::Ads::ApsBannerConfig;
+    using Shared::Entity::Ads::ApsInterstitialConfig;
+    t.Row<LevelPlay::RV::ApsRewardFetcher, IAsyncHandler<std::string>, LevelPlay::RV::IApsRewardFetcher>(
+        140, {ComponentAttribute()});
+    t.Row<LevelPlay::PreHandler::LevelPlayPreInitApsHandler, LevelPlay::ILevelPlayPreInitHandler, ICoroutineHandler>(
+        141, {ComponentAttribute()});
+    t.Row<LevelPlay::PostHandler::LevelPlayPostInitUmpHandler, LevelPlay::ILevelPlayPostInitHandler, ICoroutineHandler>(
+        142, {ComponentAttribute()});
+    t.Row<LevelPlay::Mrec::ApsMrecFetcher, LevelPlay::Mrec::IApsMrecFetcher, IAsyncHandler<std::string>,
+          ISharedUtility>(143, {ComponentAttribute()});
+    t.Row<LevelPlay::FS::ApsStaticFetcher, IAsyncHandler<ApsInterstitialConfig>, ISharedUtility>(
+        144, {ComponentAttribute()});
+    t.Row<LevelPlay::FS::ApsVideoFetcher, IAsyncHandler<ApsInterstitialConfig>, ISharedUtility>(145,
+                                                                                                {ComponentAttribute()});
+    t.Row<LevelPlay::Banner::ApsBannerFetcher, LevelPlay::Banner::IApsBannerFetcher, IAsyncHandler<ApsBannerConfig>,
+          ISharedUtility>(146, {ComponentAttribute()});
+  }
   t.Row<Shared::Service::Ads::Common::RewardedAdLocalizationFailMessageResolver,
         Shared::Service::Ads::IRewardedAdFailMessageResolver>(147, {ComponentAttribute()});
   {

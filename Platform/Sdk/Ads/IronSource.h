@@ -65,6 +65,7 @@ class IronSourceAgent final : public Engine::RuntimeModule {
   // ---- the stand-in's controls ----
   // "setSegment({\"customs\":{\"deviceRAM\":\"3072\"}})", "setMetaData(\"do_not_sell\", \"false\")".
   const std::vector<std::string>& calls() const { return _calls.calls(); }
+  const CallLog& callLog() const { return _calls; }
   void Reset() { _calls.Clear(); }
 
  private:

@@ -1,0 +1,20 @@
+// Readings of the mediation SDK's ad info that the format services share: the revenue every
+// best-ad choice compares, and a short text for debugging logs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Platform/Sdk/Ads/LevelPlay.h"
+
+namespace Shared::Service::Ads::SharedLevelPlay {
+
+class LevelPlayAdInfoExtensions {
+ public:
+  // The info's revenue; 0 without an info or without a revenue.
+  static double FixedRevenue(const std::optional<Sdk::Ads::LevelPlayAdInfo>& adInfo);
+  // "null" without an info, else {"InstanceId", "AdNetwork", "Revenue", "adSize"} as JSON text.
+  static std::string DebugLessField(const std::optional<Sdk::Ads::LevelPlayAdInfo>& adInfo);
+};
+
+}  // namespace Shared::Service::Ads::SharedLevelPlay
