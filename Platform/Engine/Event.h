@@ -20,6 +20,20 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
+ private:
+  // Declared first: the subscription below names the state.
+  struct Entry {
+    EventToken token;
+    std::shared_ptr<Handler> handler;
+  };
+  using List = std::vector<Entry>;
+  struct State {
+    mutable std::mutex mutex;
+    std::shared_ptr<const List> handlers = std::make_shared<List>();
+    EventToken lastToken = 0;
+  };
+
+ public:
   Event() : _state(std::make_shared<State>()) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
@@ -86,24 +100,13 @@ class Event {
     bool Active() const { return _token != 0 && !_state.expired(); }
 
    private:
-    std::weak_ptr<typename Event::State> _state;
+    std::weak_ptr<State> _state;
     EventToken _token = 0;
   };
 
   Subscription Scoped(Handler handler) { return Subscription(*this, std::move(handler)); }
 
  private:
-  struct Entry {
-    EventToken token;
-    std::shared_ptr<Handler> handler;
-  };
-  using List = std::vector<Entry>;
-  struct State {
-    mutable std::mutex mutex;
-    std::shared_ptr<const List> handlers = std::make_shared<List>();
-    EventToken lastToken = 0;
-  };
-
   static bool Remove(const std::shared_ptr<State>& state, EventToken token) {
     std::lock_guard lock(state->mutex);
     const List& current = *state->handlers;

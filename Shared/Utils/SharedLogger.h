@@ -16,7 +16,9 @@
 #include <initializer_list>
 #include <optional>
 #include <ranges>
+#if __has_builtin(__builtin_source_location)
 #include <source_location>
+#endif
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +60,18 @@ concept NamesItsType = requires(const T* o) {
 };
 template <class T>
 concept LogNamed = NamesItsType<T> || Engine::NamedType<T>;
+
+#if __has_builtin(__builtin_source_location)
+using CallSite = std::source_location;
+#else
+// Clang before 15 lacks what the standard library's source_location is built on (the fuzz build
+// uses it); the caller's bare function name stands in.
+struct CallSite {
+  static CallSite current(const char* function = __builtin_FUNCTION()) { return CallSite{function}; }
+  const char* function_name() const { return function; }
+  const char* function;
+};
+#endif
 }  // namespace Detail
 
 // Who writes a class-and-method line: the simple name of the object's run-time class, its own tag
@@ -68,7 +82,7 @@ concept LogNamed = NamesItsType<T> || Engine::NamedType<T>;
 class LogSource {
  public:
   template <Detail::LogNamed T>
-  explicit LogSource(const T* o, std::source_location where = std::source_location::current())
+  explicit LogSource(const T* o, Detail::CallSite where = Detail::CallSite::current())
       : _method(MethodName(where.function_name())) {
     if (!o) return;
     if constexpr (Detail::NamesItsType<T>) {
@@ -86,7 +100,7 @@ class LogSource {
     }
   }
   // A missing object: its class reads "NullClassName".
-  explicit LogSource(std::nullptr_t, std::source_location where = std::source_location::current())
+  explicit LogSource(std::nullptr_t, Detail::CallSite where = Detail::CallSite::current())
       : _method(MethodName(where.function_name())) {}
 
   std::string_view className() const { return _className; }

@@ -1,14 +1,11 @@
 #include "Shared/Service/Tracking/TrackingValue.h"
 
 #include "Shared/Utils/NumberText.h"
+#include "Shared/Utils/Overloaded.h"
 
 namespace Shared::Service::Tracking {
 
 namespace {
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 
 Engine::JsonValue ObjectJson(const TrackingObject& o) { return Engine::JsonValue{{"value", o.value}}; }
 }  // namespace
@@ -20,7 +17,7 @@ TrackingValue TrackingValue::PrimaryValue() const {
 
 std::optional<std::string> TrackingValue::ToText() const {
   return std::visit(
-      Overloaded{
+      Utils::Overloaded{
           [](std::monostate) -> std::optional<std::string> { return std::nullopt; },
           [](bool b) -> std::optional<std::string> { return b ? "True" : "False"; },
           [](std::int32_t i) -> std::optional<std::string> { return std::to_string(i); },
@@ -34,7 +31,7 @@ std::optional<std::string> TrackingValue::ToText() const {
 }
 
 Engine::JsonValue TrackingValue::ToJson() const {
-  return std::visit(Overloaded{
+  return std::visit(Utils::Overloaded{
                         [](std::monostate) { return Engine::JsonValue(nullptr); },
                         [](float f) { return Engine::JsonValue(Engine::Json::Float(f)); },
                         [](const TrackingObject& o) { return ObjectJson(o); },

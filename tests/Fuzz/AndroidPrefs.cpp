@@ -1,0 +1,30 @@
+// The Android side's default shared preferences file as a phone's disk may hold it: read when
+// the app points the bridge at its data folder, the consent keys asked for, an edit committed.
+#include <string>
+
+#include "FuzzSupport.h"
+#include "Platform/Sdk/Android/Bridge.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Fuzz::Start();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Fuzz::FreshRuntime();
+  const auto& folder = Fuzz::EmptyDataFolder();
+  Fuzz::WriteFile(folder / "android_default_shared_prefs.json", Fuzz::Text(data, size));
+  Sdk::Android::Bridge& bridge = Sdk::Android::Bridge::Current();
+  bridge.UseDataFolder(folder);
+  Sdk::Android::SharedPreferences prefs = bridge.GetDefaultSharedPreferences();
+  prefs.getString("IABTCF_TCString", "");
+  prefs.getString("IABTCF_PurposeConsents", "");
+  try {
+    prefs.getInt("IABTCF_gdprApplies", 0);
+  } catch (const Sdk::Android::BridgeError&) {
+    // A text where a number belongs: the Java side's ClassCastException.
+  }
+  prefs.edit().putString("IABTCF_TCString", "fuzz").commit();
+  bridge.UseDataFolder(folder);
+  return 0;
+}
