@@ -25,7 +25,10 @@ void Extensions::CreateAd(RewardWrappers& wrappers) {
 Utils::OrderedMap<std::string, std::string> Extensions::ToRevenueMap(const RewardWrappers& wrappers) {
   Utils::OrderedMap<std::string, std::string> map;
   for (const auto& wrapper : wrappers)
-    map.Set(wrapper->Id, wrapper->CachedAdInfo ? Utils::NumberText::Format(SharedLevelPlay::LevelPlayAdInfoExtensions::FixedRevenue(wrapper->CachedAdInfo)) : std::string("null"));
+    map.Set(wrapper->Id, wrapper->CachedAdInfo
+                             ? Utils::NumberText::Format(
+                                   SharedLevelPlay::LevelPlayAdInfoExtensions::FixedRevenue(wrapper->CachedAdInfo))
+                             : std::string("null"));
   return map;
 }
 

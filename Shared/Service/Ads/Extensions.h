@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Shared/Service/Ads/IRewardedAdFailMessageResolver.h"
-
 #include "Shared/Utils/OrderedMap.h"
 
 namespace Shared::Service::Ads::SharedLevelPlay::RV {

@@ -46,6 +46,8 @@ std::shared_ptr<IAsyncOperation<>> LevelPlayRewardAdService::Initialize() {
   _stateData->Wrappers = &_rewardWrappers;
   _stateData->LoadState = &_loadState;
   _stateData->ShowState = &_showState;
+  // A loop started before the units existed starts with them.
+  if (_isRunning) _stateData->CurrentState = _stateData->LoadState;
   CreateWrappers();
   _isInitialized = true;
   auto operation = std::make_shared<SharedAsyncOperation<>>();
@@ -102,12 +104,14 @@ void LevelPlayRewardAdService::OnAppPause(bool paused) {
 
 std::shared_ptr<IAsyncOperation<RewardedAdOperation>> LevelPlayRewardAdService::Show(const IAdPlacement& placement) {
   const std::string name = placement.Name();
-  if (!_stateData) {
+  // Refused before any ad: the player is told there is no ad, or no connection.
+  auto refused = [&](std::string reason) {
     auto operation = std::make_shared<SharedAsyncOperation<RewardedAdOperation>>(
         RewardedAdOperation(name, Extensions::ResolveUserMessage(FailMessageResolver())));
-    operation->Fail("!IsInitialized");
+    operation->Fail(std::move(reason));
     return operation;
-  }
+  };
+  if (!_stateData) return refused("!IsInitialized");
   if (_stateData->ShowOperation) return _stateData->ShowOperation;
   LevelPlayRewardAdWrapper* bestOne = nullptr;
   for (const auto& wrapper : _rewardWrappers) {
@@ -118,10 +122,7 @@ std::shared_ptr<IAsyncOperation<RewardedAdOperation>> LevelPlayRewardAdService::
   }
   if (!bestOne) {
     Tracking::TrackingUtility::Track(Tracking::TrackingEvent::AdNotReadyParams::Rewarded(name));
-    auto operation = std::make_shared<SharedAsyncOperation<RewardedAdOperation>>(
-        RewardedAdOperation(name, Extensions::ResolveUserMessage(FailMessageResolver())));
-    operation->Fail("bestOne == null");
-    return operation;
+    return refused("bestOne == null");
   }
   _stateData->DisplayedWrapper = bestOne;
   _stateData->ShowOperation = bestOne->ShowAd(placement);

@@ -33,8 +33,8 @@ namespace Events = Tracking::TrackingEvent;
 
 namespace {
 std::shared_ptr<IAsyncOperation<RewardedAdOperation>> FailedShow(const std::string& placement, std::string reason) {
-  auto operation = std::make_shared<SharedAsyncOperation<RewardedAdOperation>>(
-      RewardedAdOperation(placement, std::nullopt));
+  auto operation =
+      std::make_shared<SharedAsyncOperation<RewardedAdOperation>>(RewardedAdOperation(placement, std::nullopt));
   operation->Fail(std::move(reason));
   return operation;
 }
@@ -125,8 +125,8 @@ void LevelPlayRewardAdWrapper::LoadAd() {
     SendLoad();
     return;
   }
-  _loadCoroutine = SharedRoutineServiceExtensions::StartSharedRoutine(
-      LoadRoutine(_self, ApsRewardedFetcher->Handle(*ApsSlotId)));
+  _loadCoroutine =
+      SharedRoutineServiceExtensions::StartSharedRoutine(LoadRoutine(_self, ApsRewardedFetcher->Handle(*ApsSlotId)));
 }
 
 void LevelPlayRewardAdWrapper::SendLoad() {
@@ -169,10 +169,10 @@ void LevelPlayRewardAdWrapper::OnAdLoadFailed(const std::optional<Sdk::Ads::Leve
   if (_retryCount < static_cast<int>(MaxRetryCountValue)) ++_retryCount;
   const float exponent = std::min(static_cast<float>(_retryCount), MaxRetryCountValue);
   _nextRetryTimestamp = Engine::Time::time() + std::pow(RetryPowerValue, exponent);
-  TrackingUtility::Track(Events::AdLoadFailedParams::Rewarded(
-      error ? std::to_string(error->ErrorCode) : std::string("1989"),
-      error ? error->ErrorMessage : std::string("adError is null."), std::string("null"),
-      error ? error->AdUnitId : std::string("null")));
+  TrackingUtility::Track(
+      Events::AdLoadFailedParams::Rewarded(error ? std::to_string(error->ErrorCode) : std::string("1989"),
+                                           error ? error->ErrorMessage : std::string("adError is null."),
+                                           std::string("null"), error ? error->AdUnitId : std::string("null")));
 }
 
 void LevelPlayRewardAdWrapper::OnAdDisplayed(const std::optional<LevelPlayAdInfo>& adInfo) {
@@ -187,7 +187,7 @@ void LevelPlayRewardAdWrapper::OnAdDisplayFailed(
   const std::string description =
       hasError ? infoError->LevelPlayError->ErrorMessage : "adInfoError?.LevelPlayError == null";
   const std::optional<LevelPlayAdInfo> info = infoError ? infoError->DisplayLevelPlayAdInfo : std::nullopt;
-    _lifeCycleState = RV::LifeCycleState::ShowFailed;
+  _lifeCycleState = RV::LifeCycleState::ShowFailed;
   if (auto operation = std::exchange(_showOperation, nullptr)) {
     operation->Data().LocalizedErrorMessage =
         FailMessageResolver ? std::optional<std::string>(Extensions::ResolveUserMessage(*FailMessageResolver))
@@ -213,8 +213,8 @@ void LevelPlayRewardAdWrapper::OnAdClosed(const std::optional<LevelPlayAdInfo>& 
   if (_resumedCoroutine) SharedRoutineServiceExtensions::StopSharedRoutine(_resumedCoroutine);
   _resumedCoroutine.Reset();
   _closeCoroutine = SharedRoutineServiceExtensions::StartSharedRoutine(DelayedCloseRoutine(_self));
-  TrackingUtility::Track(Events::AdClosedParams::Rewarded(_placement.value_or("null"), UnitName(adInfo),
-                                                          UnitId(adInfo)));
+  TrackingUtility::Track(
+      Events::AdClosedParams::Rewarded(_placement.value_or("null"), UnitName(adInfo), UnitId(adInfo)));
 }
 
 void LevelPlayRewardAdWrapper::OnAdInfoChanged(const std::optional<LevelPlayAdInfo>& adInfo) { CachedAdInfo = adInfo; }
@@ -246,8 +246,7 @@ Engine::Routine LevelPlayRewardAdWrapper::DelayedCloseRoutine(std::weak_ptr<Leve
   wrapper._resumedCoroutine.Reset();
 }
 
-Engine::Routine LevelPlayRewardAdWrapper::ResumedRoutine(std::weak_ptr<LevelPlayRewardAdWrapper*> self,
-                                                         float seconds) {
+Engine::Routine LevelPlayRewardAdWrapper::ResumedRoutine(std::weak_ptr<LevelPlayRewardAdWrapper*> self, float seconds) {
   Engine::WaitRealtime wait{seconds};
   co_await wait;
   auto alive = self.lock();

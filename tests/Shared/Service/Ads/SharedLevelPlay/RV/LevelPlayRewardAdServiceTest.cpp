@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,8 +77,7 @@ class RewardFixture : public TrackingTest::TrackingFixture {
     resources.Write("Config/Config.json", R"({"is_rewarded_id": {"android": "config-unit"}, )"
                                           R"("aps_rewarded_video": {"android": "config-slot"}})");
     Engine::Device::SetInternetReachability(Engine::NetworkReachability::ViaLocalAreaNetwork);
-    for (const char* id : {"rewarded_started", "rewarded_completed"})
-      SharedNotificationCenter::Register(id, _recorder);
+    for (const char* id : {"rewarded_started", "rewarded_completed"}) SharedNotificationCenter::Register(id, _recorder);
     _completedToken = Ads::AdEvents::OnRewardedAdShowCompletedEvent().Subscribe([this] { ++completedEvents; });
   }
   void TearDown() override {
@@ -99,9 +98,9 @@ class RewardFixture : public TrackingTest::TrackingFixture {
       if (u.placementName) list += R"(,\"placement_name\":\")" + *u.placementName + R"(\")";
       list += "}";
     }
-    const std::string value = units ? R"({\"unlocked\":)" + std::string(unlocked ? "true" : "false") +
-                                          R"(,\"ad_units\":[)" + list + "]}"
-                                    : std::string("null");
+    const std::string value =
+        units ? R"({\"unlocked\":)" + std::string(unlocked ? "true" : "false") + R"(,\"ad_units\":[)" + list + "]}"
+              : std::string("null");
     resources.Write("Repository/RemoteConfigConfigurations.json",
                     R"({"Shared.Repository.Ads.MultipleRewardedAdsConfigRepository": )"
                     R"({"name": "multiple_rewarded_ads_config", "default_value": ")" +
@@ -189,8 +188,7 @@ TEST_F(RewardFixture, UnitsComeFromTheUnlockedRemoteListElseFromTheAppConfigurat
     InstallService();
     Strings ids;
     for (const auto& w : service().Wrappers()) {
-      ids.push_back(w->Id + ":" + w->AdUnitId + ":" + w->ApsSlotId.value_or("") + ":" +
-                    w->PlacementName.value_or("-"));
+      ids.push_back(w->Id + ":" + w->AdUnitId + ":" + w->ApsSlotId.value_or("") + ":" + w->PlacementName.value_or("-"));
       EXPECT_EQ(w->LifeCycleState(), LifeCycleState::Created) << "made with its SDK object at once";
     }
     EXPECT_EQ(ids, c.ids);
@@ -224,8 +222,8 @@ TEST_P(BestPickTest, ShowsTheReadyUnitWithTheHighestRevenueEarliestOnTies) {
   for (std::size_t i = 0; i < c.units.size(); ++i) {
     auto& script = Script("u" + std::to_string(i));
     script.load.revenue = std::get<0>(c.units[i]);
-    script.load.outcome = std::get<1>(c.units[i]) ? Sdk::Ads::LoadOutcome::Loaded
-                                                  : Sdk::Ads::LoadOutcome::LoadedWithoutInfo;
+    script.load.outcome =
+        std::get<1>(c.units[i]) ? Sdk::Ads::LoadOutcome::Loaded : Sdk::Ads::LoadOutcome::LoadedWithoutInfo;
     script.ready = std::get<2>(c.units[i]);
   }
   LoadAll();
@@ -240,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PickCase{"EqualKeepsTheFirst", {{0.5, true, true}, {0.5, true, true}}, "u0"},
                       PickCase{"HigherLaterWins", {{0.5, true, true}, {0.7, true, true}}, "u1"},
                       PickCase{"NoRevenueIsZeroAndEligible", {{std::nullopt, true, true}, {0.7, true, false}}, "u0"},
-                      PickCase{"ZeroAgainstNoRevenueKeepsTheFirst", {{0.0, true, true}, {std::nullopt, true, true}},
-                               "u0"},
+                      PickCase{
+                          "ZeroAgainstNoRevenueKeepsTheFirst", {{0.0, true, true}, {std::nullopt, true, true}}, "u0"},
                       PickCase{"NotReadySkipped", {{0.9, true, false}, {0.1, true, true}}, "u1"},
                       PickCase{"WithoutInfoSkipped", {{0.9, false, true}, {0.1, true, true}}, "u1"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -432,8 +430,12 @@ TEST_F(RewardFixture, AShowBeforeInitializeFailsAtOnce) {
   Install(std::move(t));
   ShowOp op = service().Show(AdPlacement("game_end"));
   EXPECT_TRUE(op->IsComplete() && !op->IsSuccess());
+  EXPECT_EQ(op->FailReason(), "!IsInitialized");
   service().StartLoadLoop();
   Step();  // no state data: the frame does nothing
+  service().Initialize();
+  StepToLoadPass();
+  EXPECT_EQ(Calls("LoadAd("), 1) << "the loop started early runs once the units exist";
 }
 
 // ---- settling a show ----
@@ -554,7 +556,7 @@ TEST_F(RewardFixture, AWholeRewardedShowOverTheStartedSdk) {
   for (const auto& e : TrackingTest::SentEvents())
     if (e.name.starts_with("ad_")) names.push_back(e.name);
   EXPECT_EQ(names, (Strings{"ad_load", "ad_load_succeeded", "ad_ready", "ad_show_succeeded", "ad_impression",
-                             "ad_rewarded", "ad_closed"}));
+                            "ad_rewarded", "ad_closed"}));
   StepToLoadPass();
   Step();
   EXPECT_EQ(wrapper(0).LifeCycleState(), LifeCycleState::LoadSucceeded) << "loaded again after the show";
