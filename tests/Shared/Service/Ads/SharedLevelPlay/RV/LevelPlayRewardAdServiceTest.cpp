@@ -169,36 +169,46 @@ class RewardFixture : public TrackingTest::TrackingFixture {
 
 // ---- units ----
 
-TEST_F(RewardFixture, UnitsComeFromTheUnlockedRemoteListElseFromTheAppConfiguration) {
-  struct Case {
-    std::optional<std::vector<UnitSpec>> remote;
-    bool unlocked;
-    Strings ids;  // "id:unit:slot:placement"
-  };
-  const Case cases[] = {
-      {std::nullopt, true, {"0:config-unit:config-slot:-"}},
-      {std::vector<UnitSpec>{{"a", "sa", "pa"}}, false, {"0:config-unit:config-slot:-"}},
-      {std::vector<UnitSpec>{{"a", "sa", "pa"}, {"b", "", std::nullopt}}, true, {"0:a:sa:pa", "1:b::-"}},
-      {std::vector<UnitSpec>{}, true, {}},
-  };
-  for (const Case& c : cases) {
-    WriteRemoteUnits(c.remote, c.unlocked);
-    container = std::make_unique<Shared::Core::IoC::Container>();
-    Shared::Core::IoC::IoCExtensions::Reset();
-    InstallService();
-    Strings ids;
-    for (const auto& w : service().Wrappers()) {
-      ids.push_back(w->Id + ":" + w->AdUnitId + ":" + w->ApsSlotId.value_or("") + ":" + w->PlacementName.value_or("-"));
-      EXPECT_EQ(w->LifeCycleState(), LifeCycleState::Created) << "made with its SDK object at once";
-    }
-    EXPECT_EQ(ids, c.ids);
+struct UnitsCase {
+  const char* name;
+  std::optional<std::vector<UnitSpec>> remote;
+  bool unlocked;
+  Strings units;  // "id:unit:slot:placement"
+};
+
+void PrintTo(const UnitsCase& c, std::ostream* os) { *os << c.name; }
+
+class UnitsTest : public RewardFixture, public ::testing::WithParamInterface<UnitsCase> {};
+
+TEST_P(UnitsTest, UnitsComeFromTheUnlockedRemoteListElseFromTheAppConfiguration) {
+  const UnitsCase& c = GetParam();
+  WriteRemoteUnits(c.remote, c.unlocked);
+  InstallService();
+  Strings units;
+  for (const auto& w : service().Wrappers()) {
+    units.push_back(w->Id + ":" + w->AdUnitId + ":" + w->ApsSlotId.value_or("") + ":" + w->PlacementName.value_or("-"));
+    EXPECT_EQ(w->LifeCycleState(), LifeCycleState::Created) << "made with its SDK object at once";
   }
-  // The last configuration has no unit at all: a show fails as when nothing is loaded.
+  EXPECT_EQ(units, c.units);
+  if (!c.units.empty()) return;
+  // No unit at all: every show fails as when nothing is loaded.
   LoadAll();
   auto op = service().Show(AdPlacement("game_end"));
   EXPECT_TRUE(op->IsComplete() && !op->IsSuccess());
   EXPECT_EQ(op->FailReason(), "bestOne == null");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, UnitsTest,
+    ::testing::Values(
+        UnitsCase{"NoRemoteList", std::nullopt, true, {"0:config-unit:config-slot:-"}},
+        UnitsCase{"LockedList", std::vector<UnitSpec>{{"a", "sa", "pa"}}, false, {"0:config-unit:config-slot:-"}},
+        UnitsCase{"UnlockedList",
+                  std::vector<UnitSpec>{{"a", "sa", "pa"}, {"b", "", std::nullopt}},
+                  true,
+                  {"0:a:sa:pa", "1:b::-"}},
+        UnitsCase{"UnlockedEmptyList", std::vector<UnitSpec>{}, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the best pick ----
 
@@ -538,7 +548,9 @@ TEST_F(RewardFixture, ADisplayFailureFailsTheShowWithTheCodeAndThePlayersText) {
 TEST_F(RewardFixture, AWholeRewardedShowOverTheStartedSdk) {
   WriteRemoteUnits(std::nullopt);
   InstallService(/*withFetcher=*/false, /*realFacade=*/true);
-  container->Resolve<Ads::IAdService>()->Initialize();
+  Ads::IAdService& ads = *container->Resolve<Ads::IAdService>();
+  EXPECT_EQ(&ads.RewardAd(), static_cast<Ads::IRewardAd*>(&service())) << "the facade hands out this service";
+  ads.Initialize();
   service().StartLoadLoop();
   StepToLoadPass();
   Step();
