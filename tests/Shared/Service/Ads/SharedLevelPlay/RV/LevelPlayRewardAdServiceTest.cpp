@@ -62,7 +62,7 @@ class FakeAdService final : public Ads::IAdService {
   void LaunchTestSuite() override {}
 };
 
-struct UnitSpec {
+struct UnitEntry {
   std::string id;
   std::string apsId;
   std::optional<std::string> placementName;
@@ -90,9 +90,9 @@ class RewardFixture : public TrackingTest::TrackingFixture {
   }
 
   // The remote list when `units` is given (unlocked), else none (the app configuration's unit).
-  void WriteRemoteUnits(const std::optional<std::vector<UnitSpec>>& units, bool unlocked = true) {
+  void WriteRemoteUnits(const std::optional<std::vector<UnitEntry>>& units, bool unlocked = true) {
     std::string list;
-    for (const UnitSpec& u : units.value_or(std::vector<UnitSpec>{})) {
+    for (const UnitEntry& u : units.value_or(std::vector<UnitEntry>{})) {
       if (!list.empty()) list += ",";
       list += R"({\"id\":\")" + u.id + R"(\",\"aps_id\":\")" + u.apsId + R"(\")";
       if (u.placementName) list += R"(,\"placement_name\":\")" + *u.placementName + R"(\")";
@@ -171,7 +171,7 @@ class RewardFixture : public TrackingTest::TrackingFixture {
 
 struct UnitsCase {
   const char* name;
-  std::optional<std::vector<UnitSpec>> remote;
+  std::optional<std::vector<UnitEntry>> remote;
   bool unlocked;
   Strings units;  // "id:unit:slot:placement"
 };
@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, UnitsTest,
     ::testing::Values(
         UnitsCase{"NoRemoteList", std::nullopt, true, {"0:config-unit:config-slot:-"}},
-        UnitsCase{"LockedList", std::vector<UnitSpec>{{"a", "sa", "pa"}}, false, {"0:config-unit:config-slot:-"}},
+        UnitsCase{"LockedList", std::vector<UnitEntry>{{"a", "sa", "pa"}}, false, {"0:config-unit:config-slot:-"}},
         UnitsCase{"UnlockedList",
-                  std::vector<UnitSpec>{{"a", "sa", "pa"}, {"b", "", std::nullopt}},
+                  std::vector<UnitEntry>{{"a", "sa", "pa"}, {"b", "", std::nullopt}},
                   true,
                   {"0:a:sa:pa", "1:b::-"}},
-        UnitsCase{"UnlockedEmptyList", std::vector<UnitSpec>{}, true, {}}),
+        UnitsCase{"UnlockedEmptyList", std::vector<UnitEntry>{}, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the best pick ----
@@ -225,9 +225,9 @@ class BestPickTest : public RewardFixture, public ::testing::WithParamInterface<
 
 TEST_P(BestPickTest, ShowsTheReadyUnitWithTheHighestRevenueEarliestOnTies) {
   const PickCase& c = GetParam();
-  std::vector<UnitSpec> specs;
-  for (std::size_t i = 0; i < c.units.size(); ++i) specs.push_back({"u" + std::to_string(i), "", std::nullopt});
-  WriteRemoteUnits(specs);
+  std::vector<UnitEntry> entries;
+  for (std::size_t i = 0; i < c.units.size(); ++i) entries.push_back({"u" + std::to_string(i), "", std::nullopt});
+  WriteRemoteUnits(entries);
   InstallService();
   for (std::size_t i = 0; i < c.units.size(); ++i) {
     auto& script = Script("u" + std::to_string(i));
@@ -333,7 +333,7 @@ TEST_F(RewardFixture, ARetryDueWhileTheTimeScaleIsZeroDoesNotComeDue) {
 }
 
 TEST_F(RewardFixture, ABidThatNeverAnswersHoldsTheLoadFiveSecondsOfRealTimeAtMost) {
-  WriteRemoteUnits(std::vector<UnitSpec>{{"u0", "slot-0", std::nullopt}});
+  WriteRemoteUnits(std::vector<UnitEntry>{{"u0", "slot-0", std::nullopt}});
   InstallService(/*withFetcher=*/true);
   Sdk::Aps::StandIn::Current().script().outcome = Sdk::Aps::BidOutcome::NoAnswer;
   service().StartLoadLoop();
@@ -355,7 +355,7 @@ TEST_F(RewardFixture, ABidThatNeverAnswersHoldsTheLoadFiveSecondsOfRealTimeAtMos
 }
 
 TEST_F(RewardFixture, DestroyingAUnitStopsItsBidWait) {
-  WriteRemoteUnits(std::vector<UnitSpec>{{"u0", "slot-0", std::nullopt}});
+  WriteRemoteUnits(std::vector<UnitEntry>{{"u0", "slot-0", std::nullopt}});
   InstallService(/*withFetcher=*/true);
   Sdk::Aps::StandIn::Current().script().outcome = Sdk::Aps::BidOutcome::NoAnswer;
   service().StartLoadLoop();
@@ -398,7 +398,7 @@ TEST_F(RewardFixture, NoReadyUnitFailsWithTheTextForTheNetworkState) {
 }
 
 TEST_F(RewardFixture, ACappedUnitFailsWithoutAMessageAndStillEndsItsShowState) {
-  WriteRemoteUnits(std::vector<UnitSpec>{{"u0", "", "capped_place"}});
+  WriteRemoteUnits(std::vector<UnitEntry>{{"u0", "", "capped_place"}});
   InstallService();
   levelPlay().script().cappedPlacements = {"capped_place"};
   LoadAll();
@@ -575,7 +575,7 @@ TEST_F(RewardFixture, AWholeRewardedShowOverTheStartedSdk) {
 }
 
 TEST_F(RewardFixture, TheRevenueMapNamesEachUnitsRevenueOrNull) {
-  WriteRemoteUnits(std::vector<UnitSpec>{{"u0", "", std::nullopt}, {"u1", "", std::nullopt}});
+  WriteRemoteUnits(std::vector<UnitEntry>{{"u0", "", std::nullopt}, {"u1", "", std::nullopt}});
   InstallService();
   Script("u0").load.revenue = 0.25;
   Script("u1").load.outcome = Sdk::Ads::LoadOutcome::Failed;
