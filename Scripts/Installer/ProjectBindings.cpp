@@ -95,6 +95,7 @@
 #include "Shared/Service/Ads/SharedLevelPlay/PostHandler/LevelPlayPostInitUmpHandler.h"
 #include "Shared/Service/Ads/SharedLevelPlay/PreHandler/LevelPlayPreInitApsHandler.h"
 #include "Shared/Service/Ads/SharedLevelPlay/RV/ApsRewardFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/RV/LevelPlayRewardAdService.h"
 #include "Shared/Service/AppMetrica/AppMetricaService.h"
 #include "Shared/Service/Audio/AudioMediator.h"
 #include "Shared/Service/Audio/AudioService.h"
@@ -290,6 +291,9 @@ BindingTable ProjectBindings() {
         IInitializable>(31, {ServiceAttribute()});
   t.Row<LevelPlay::LevelPlayAdService, Shared::Service::Ads::IAdService, IInitializable, ISharedUtility,
         Shared::Core::LifeCycle::IApplicationPause>(33, {ServiceAttribute()});
+  t.Row<LevelPlay::RV::LevelPlayRewardAdService, Shared::Service::Ads::IRewardAd, IInitializable, ISharedUtility,
+        Shared::Utilities::ISharedLogTag, Shared::Core::LifeCycle::IFrameUpdate,
+        Shared::Core::LifeCycle::IApplicationPause>(34, {ServiceAttribute()});
   t.Row<Shared::Service::AdQuality::AdQualityService, Shared::Service::AdQuality::IAdQualityService, IInitializable,
         ISharedUtility, Shared::Utilities::ISharedLogTag>(38, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});

@@ -1,6 +1,9 @@
 #include "Shared/Service/Ads/Extensions.h"
 
+#include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdInfoExtensions.h"
+#include "Shared/Service/Ads/SharedLevelPlay/RV/LevelPlayRewardAdWrapper.h"
 #include "Shared/Utilities/SharedUtilities.h"
+#include "Shared/Utils/NumberText.h"
 
 namespace Shared::Service::Ads {
 
@@ -9,6 +12,24 @@ std::string Extensions::ResolveUserMessage(IRewardedAdFailMessageResolver& resol
                           ? RewardedAdShowFailReason::NotAvailable
                           : RewardedAdShowFailReason::NoInternetConnection;
   return resolver.Resolve(reason, {});
+}
+
+void Extensions::DestroyAd(RewardWrappers& wrappers) {
+  for (auto& wrapper : wrappers) wrapper->DestroyAd();
+}
+
+void Extensions::CreateAd(RewardWrappers& wrappers) {
+  for (auto& wrapper : wrappers) wrapper->Create();
+}
+
+Utils::OrderedMap<std::string, std::string> Extensions::ToRevenueMap(const RewardWrappers& wrappers) {
+  Utils::OrderedMap<std::string, std::string> map;
+  for (const auto& wrapper : wrappers)
+    map.Set(wrapper->Id, wrapper->CachedAdInfo
+                             ? Utils::NumberText::Format(
+                                   SharedLevelPlay::LevelPlayAdInfoExtensions::FixedRevenue(wrapper->CachedAdInfo))
+                             : std::string("null"));
+  return map;
 }
 
 }  // namespace Shared::Service::Ads
