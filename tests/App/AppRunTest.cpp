@@ -1,35 +1,20 @@
 // The gulpora program itself, run as a player runs it, on a data folder of the test's own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "Platform/Engine/Files.h"
+#include "RunGulpora.h"
 #include "Support/TempFolders.h"
 #include "UtilityFramework/SaveGame/SaveIO.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
-
-Outcome RunGulpora(const std::string& arguments) {
-  const std::string command = std::string(GULPORA_APP) + " " + arguments + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-  return outcome;
-}
+using AppTesting::Outcome;
+using AppTesting::RunGulpora;
 
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {

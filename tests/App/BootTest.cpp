@@ -3,10 +3,8 @@
 // program itself. The task list and the expected events are each one table below; a start-up
 // that gains tasks or events adds its rows there.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +22,7 @@
 #include "Platform/Engine/UI/UI.h"
 #include "Platform/Sdk/AppsFlyer/StandIn.h"
 #include "Platform/Sdk/Firebase/StandIn.h"
+#include "RunGulpora.h"
 #include "Shared/Core/View/UIScene.h"
 #include "Shared/Repository/Session/SessionCountRepository.h"
 #include "Shared/Service/GameInterrupt/IGameInterruptService.h"
@@ -322,21 +321,8 @@ TEST_F(BootTest, ASecondRunReportsTheFirstRunsInterruptAndCountsASecondSession) 
 
 // ---------------------------------------------------------------- the program
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;
-};
-
-Outcome RunGulpora(const std::string& arguments) {
-  Outcome outcome;
-  FILE* pipe = ::popen((std::string(GULPORA_APP) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-  return outcome;
-}
+using AppTesting::Outcome;
+using AppTesting::RunGulpora;
 
 TEST(BootProgramTest, StopAfterLoadEndsOnceTheStartUpCompletesAndReportsEachTask) {
   TestSupport::TempFolder folder;
