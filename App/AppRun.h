@@ -15,11 +15,8 @@
 #include "Platform/Engine/Files.h"
 #include "Shared/Core/IoC/Container.h"
 #include "Shared/Core/IoC/ProjectInstaller.h"
+#include "Shared/Core/View/UIScene.h"
 #include "Shared/Service/Loading/LoadingService.h"
-
-namespace Shared::Core::View {
-class UIScene;
-}
 
 namespace App {
 
@@ -51,22 +48,23 @@ class AppRun {
   const std::shared_ptr<Shared::Core::Async::IAsyncOperation<Shared::Service::Loading::LoadOperation>>& load() const {
     return _load;
   }
-  Shared::Core::View::UIScene* uiScene() const { return _uiScene; }
+  // None once something destroyed it.
+  Shared::Core::View::UIScene* uiScene() const { return _uiScene.Get(); }
 
  private:
   Options _options;
   std::FILE* _reportOut;
   std::unique_ptr<Engine::DataFolderLock> _folderLock;
-  // The installer's creation hook runs whenever the container creates a lazy object, so it
-  // outlives the container; the container outlives the runtime, so behaviours that are destroyed at the end still reach
-  // their services.
+  // The installer's creation hook runs whenever the container creates a lazy object, so the
+  // installer outlives the container; the container outlives the runtime, so behaviours that are
+  // destroyed at the end still reach their services.
   std::unique_ptr<Shared::Core::IoC::ProjectInstaller> _installer;
   std::unique_ptr<Shared::Core::IoC::Container> _container;
   std::unique_ptr<Engine::Runtime> _runtime;
   Shared::Service::Loading::LoadingService* _loading = nullptr;
   std::shared_ptr<Shared::Core::Async::IAsyncOperation<Shared::Service::Loading::LoadOperation>> _load;
   std::unique_ptr<StartUpReport> _report;
-  Shared::Core::View::UIScene* _uiScene = nullptr;
+  Engine::Ref<Shared::Core::View::UIScene> _uiScene;
   int _framesRun = 0;
   std::optional<int> _exitCode;
 };

@@ -337,6 +337,10 @@ TEST(BootProgramTest, StopAfterLoadEndsOnceTheStartUpCompletesAndReportsEachTask
     EXPECT_NE(run.output.substr(at, end - at).find(std::string(" s  ") + task.defaultOutcome), std::string::npos)
         << run.output.substr(at, end - at);
   }
+  // It stopped with the load, long before the 600 frames of a plain run.
+  const std::size_t ran = run.output.find("gulpora: ran ");
+  ASSERT_NE(ran, std::string::npos) << run.output;
+  EXPECT_LT(std::stoi(run.output.substr(ran + 13)), 60) << run.output.substr(ran);
   ExpectEvents(ReadEvents(folder.path()), kDefault, {"firebase", "appmetrica"});
 
   // Frames that run out before the load completes fail the run, which still saves.
