@@ -308,14 +308,14 @@ TEST_F(BootTest, ASecondRunReportsTheFirstRunsInterruptAndCountsASecondSession) 
   Boot(Options()).reset();
   const std::vector<Line> first = ReadEvents(data.path());
   ASSERT_GT(first.size(), 2u);
-  const auto firstSession = first[2].parameters["session_id"];
+  const auto firstSession = first[2].parameters.at("session_id");
   ASSERT_EQ(first[2].name, "session_start_customs");
 
   auto second = Boot(Options());
   const std::vector<Line> all = ReadEvents(data.path());
   const std::vector<Line> lines(all.begin() + static_cast<std::ptrdiff_t>(first.size()), all.end());
   ExpectEvents(lines, kDefault, {"firebase", "appmetrica"});
-  EXPECT_EQ(lines[0].parameters["session_id"], firstSession);
+  EXPECT_EQ(lines[0].parameters.value("session_id", Engine::JsonValue()), firstSession);
   EXPECT_EQ(second->container().Resolve<Shared::Repository::Session::SessionCountRepository>()->Get(), 2);
 }
 
