@@ -39,8 +39,8 @@ using TaskType = LoadingService::TaskType;
 // ---------------------------------------------------------------- the tables
 
 // The start-up's tasks in the order they run, and how each ends on the default stand-ins (the
-// start of its outcome): AppsFlyer waits for consent on its own, Facebook answers later, and the
-// consent run stops at its status check when no form is available.
+// start of its outcome): AppsFlyer waits for consent on its own, Facebook, the ad SDK and ad
+// quality answer later, and the consent run stops at its status check when no form is available.
 struct ExpectedTask {
   const char* name;
   TaskType type;
@@ -60,6 +60,8 @@ const ExpectedTask kTasks[] = {
     {"ParentControlService", TaskType::Hard, "success"},
     {"SharedUmpService", TaskType::Hard, "failed: "},
     {"FacebookService", TaskType::Free, "pending"},
+    {"LevelPlayAdService", TaskType::Free, "pending"},
+    {"AdQualityService", TaskType::Free, "pending"},
     {"ErrorTrackingService", TaskType::TimeOut, "success"},
     {"AudioMediator", TaskType::TimeOut, "success"},
 };

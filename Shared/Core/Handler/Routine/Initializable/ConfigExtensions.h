@@ -23,8 +23,8 @@ class ConfigExtensions {
   // The two halves of a one-service task, for callers that keep the operation: Start calls
   // Initialize (an exception is logged with the task's name and gives none); Await waits for the
   // operation as the task's settings say.
-  static std::shared_ptr<Async::IAsyncOperation<>> Start(IInitializable& service, const Config& config);
-  static Engine::Routine Await(Config config, std::shared_ptr<Async::IAsyncOperation<>> operation);
+  static std::shared_ptr<Core::Async::IAsyncOperation<>> Start(IInitializable& service, const Config& config);
+  static Engine::Routine Await(Config config, std::shared_ptr<Core::Async::IAsyncOperation<>> operation);
 };
 
 }  // namespace Shared::Core::Handler::Routine::Initializable

@@ -29,13 +29,13 @@ class InitializableHandler final : public IInitializableHandler {
   // Whether Handle has started the service, and the operation its Initialize returned (none when
   // it raised or returned none), so that the outcome can be reported afterwards.
   bool started() const { return _started; }
-  const std::shared_ptr<Async::IAsyncOperation<>>& operation() const { return _operation; }
+  const std::shared_ptr<Core::Async::IAsyncOperation<>>& operation() const { return _operation; }
 
  private:
   IInitializable* _initializable;
   Config _config;
   bool _started = false;
-  std::shared_ptr<Async::IAsyncOperation<>> _operation;
+  std::shared_ptr<Core::Async::IAsyncOperation<>> _operation;
 };
 
 // A task that calls a callback once (nothing in the app creates one).
