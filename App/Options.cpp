@@ -87,6 +87,9 @@ const std::vector<Row>& Rows() {
        ExistingFile(&Options::sdkScenario)},
       {"--profile", nullptr, "Print the stored player profile as one JSON line and exit", nullptr,
        Flag(&Options::printProfile)},
+      {"--stop-after-load", nullptr,
+       "End the run as soon as the start-up completes (exit code 1 when --frames runs out first)", nullptr,
+       Flag(&Options::stopAfterLoad)},
   };
   return rows;
 }

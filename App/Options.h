@@ -18,6 +18,7 @@ struct Options {
   std::string deviceId;       // empty: the device profile's
   std::string sdkScenario;    // empty: the SDK stand-ins answer as they do by default
   bool printProfile = false;
+  bool stopAfterLoad = false;
 };
 
 // What the device facts come from when no --device-profile is given.

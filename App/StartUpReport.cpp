@@ -3,14 +3,21 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 namespace App {
 
+using Shared::Service::Loading::LoadingService;
+
 StartUpReport::StartUpReport(
-    std::shared_ptr<Shared::Core::Async::IAsyncOperation<Shared::Service::Loading::LoadOperation>> load)
-    : _load(std::move(load)), _terminal(isatty(STDOUT_FILENO) != 0) {}
+    std::shared_ptr<Shared::Core::Async::IAsyncOperation<Shared::Service::Loading::LoadOperation>> load, std::FILE* out)
+    : _load(std::move(load)), _out(out), _terminal(out && isatty(fileno(out)) != 0) {}
+
+void StartUpReport::Print(const std::string& line) {
+  if (!_out) return;
+  std::fputs(line.c_str(), _out);
+  std::fflush(_out);
+}
 
 void StartUpReport::Draw(int percent) {
   if (percent == _shown) return;
@@ -18,38 +25,48 @@ void StartUpReport::Draw(int percent) {
   if (_terminal) {
     constexpr int kWidth = 40;
     int filled = percent * kWidth / 100;
-    std::printf("\rloading [%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), percent);
+    Print(fmt::format("\rloading [{}{}] {:3d}%", std::string(static_cast<std::size_t>(filled), '#'),
+                      std::string(static_cast<std::size_t>(kWidth - filled), '.'), percent));
   } else {
-    std::printf("loading %d%%\n", percent);
+    Print(fmt::format("loading {}%\n", percent));
   }
-  std::fflush(stdout);
 }
 
-void StartUpReport::Update(const Shared::Service::Loading::LoadingService& service) {
+std::string StartUpReport::Outcome(const LoadingService::Task& task) {
+  if (!task.handler || !task.handler->started()) return "not started";
+  const auto& operation = task.handler->operation();
+  // The service raised or gave nothing back; the log holds why.
+  if (!operation) return "failed: no operation";
+  if (!operation->IsComplete()) return task.type == LoadingService::TaskType::TimeOut ? "timed out" : "pending";
+  if (operation->IsSuccess()) return "success";
+  return "failed: " + operation->FailReason().value_or("");
+}
+
+void StartUpReport::Update(const LoadingService& service) {
   if (_reported) return;
   Draw(_load->Data().LoadingPercent);
   if (!_load->IsComplete()) return;
   _reported = true;
-  if (_terminal) std::printf("\n");
-  std::printf("%s\n", fmt::format("gulpora: start-up {} in {:.2f} s", _load->IsSuccess() ? "complete" : "failed",
-                                  service.totalSeconds())
-                          .c_str());
-  for (const auto& [name, seconds] : service.taskTimes())
-    std::printf("%s\n", fmt::format("  {:<40} {:6.2f} s", name, seconds).c_str());
-  std::fflush(stdout);
+  std::string summary = _terminal ? "\n" : "";
+  summary += fmt::format("gulpora: start-up {} in {:.2f} s\n", _load->IsSuccess() ? "complete" : "failed",
+                         service.totalSeconds());
+  for (const LoadingService::Task& task : service.tasks()) {
+    const float* seconds = service.taskTimes().Find(task.name);
+    summary += fmt::format("  {:<40} {:6.2f} s  {}\n", task.name, seconds ? *seconds : 0.0f, Outcome(task));
+  }
+  Print(summary);
 }
 
 void StartUpReport::Finish(int framesRun) {
   if (_reported) return;
   _reported = true;
-  if (_terminal && _shown >= 0) std::printf("\n");
+  std::string line = _terminal && _shown >= 0 ? "\n" : "";
   // The start-up completes in a frame, so without one there is no progress to speak of.
   if (framesRun == 0)
-    std::printf("gulpora: no frame ran, so the start-up did not complete\n");
+    line += "gulpora: no frame ran, so the start-up did not complete\n";
   else
-    std::printf("gulpora: start-up incomplete at %d%%\n", _load->Data().LoadingPercent);
-  std::fflush(stdout);
+    line += fmt::format("gulpora: start-up incomplete at {}%\n", _load->Data().LoadingPercent);
+  Print(line);
 }
 
 }  // namespace App

@@ -4,6 +4,7 @@
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
 #include "Content/UI/QuitPopupTemplate.h"
+#include "Shared/View/ParentControl/ParentControlTemplates.h"
 
 namespace Content {
 
@@ -12,6 +13,7 @@ void GameTemplates::Register() {
   MapBuilder::RegisterCity();
   CityDiorama::Register();
   QuitPopupTemplate::Register();
+  Shared::View::ParentControl::ParentControlTemplates::Register();
 }
 
 }  // namespace Content

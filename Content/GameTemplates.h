@@ -1,5 +1,6 @@
 // Registers every object template the content builds: the prop templates, the city map under
-// "CityMap", the city diorama under "CityDiorama" and the quit popup under "UI/QuitPopup".
+// "CityMap", the city diorama under "CityDiorama", the quit popup under "UI/QuitPopup", and the
+// age gate's dialog and year cell.
 // Templates are process-wide; the app calls this once at start-up, and tests that load the content
 // call it in their fixture.
 #pragma once

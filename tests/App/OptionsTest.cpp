@@ -52,9 +52,9 @@ TEST(CommandLineTest, AcceptedOptionsReachTheRun) {
   TestSupport::TempFolder folder;
   folder.Write("device.json", "{}");
   const std::string profile = (folder.path() / "device.json").string();
-  const App::CommandLine parsed =
-      App::ParseCommandLine({"--frames", "0", "--seed", "18446744073709551615", "--data-dir", "saves",
-                             "--device-profile", profile, "--device-id", "phone-2", "--sdk", profile, "--profile"});
+  const App::CommandLine parsed = App::ParseCommandLine(
+      {"--frames", "0", "--seed", "18446744073709551615", "--data-dir", "saves", "--device-profile", profile,
+       "--device-id", "phone-2", "--sdk", profile, "--profile", "--stop-after-load"});
   ASSERT_TRUE(parsed.run) << parsed.message;
   EXPECT_EQ(parsed.options.frames, 0);
   EXPECT_EQ(parsed.options.seed, 18446744073709551615u);
@@ -63,22 +63,25 @@ TEST(CommandLineTest, AcceptedOptionsReachTheRun) {
   EXPECT_EQ(parsed.options.deviceId, "phone-2");
   EXPECT_EQ(parsed.options.sdkScenario, profile);
   EXPECT_TRUE(parsed.options.printProfile);
+  EXPECT_TRUE(parsed.options.stopAfterLoad);
 
   const App::CommandLine none = App::ParseCommandLine({});
   ASSERT_TRUE(none.run);
   EXPECT_EQ(none.options.frames, 600);
   EXPECT_EQ(none.options.seed, 0u);
   EXPECT_FALSE(none.options.printProfile);
+  EXPECT_FALSE(none.options.stopAfterLoad);
 }
 
 TEST(CommandLineTest, HelpListsEveryOptionWithItsDefault) {
   const App::CommandLine help = App::ParseCommandLine({"--help"});
   EXPECT_FALSE(help.run);
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* shown : {"Usage: gulpora [OPTIONS]", "--frames N", "(default: 600)", "--seed N", "(default: 0)",
-                            "--data-dir DIR", "(default: $XDG_DATA_HOME/gulpora, else ~/.local/share/gulpora)",
-                            "--device-profile FILE", "(default: the built-in default phone)", "--remote-config FILE",
-                            "(default: none)", "--device-id ID", "(default: the device profile's)", "--profile"})
+  for (const char* shown :
+       {"Usage: gulpora [OPTIONS]", "--frames N", "(default: 600)", "--seed N", "(default: 0)", "--data-dir DIR",
+        "(default: $XDG_DATA_HOME/gulpora, else ~/.local/share/gulpora)", "--device-profile FILE",
+        "(default: the built-in default phone)", "--remote-config FILE", "(default: none)", "--device-id ID",
+        "(default: the device profile's)", "--profile", "--stop-after-load"})
     EXPECT_NE(help.message.find(shown), std::string::npos) << shown << " in\n" << help.message;
 }
 

@@ -157,17 +157,12 @@ Engine::Routine LoadingService::CRStartUp() {
   for (IInitializable* service : InitializableRegistry::GetOrderedInitializables(orders)) {
     if (!service) continue;
     std::string_view name = InitializableRegistry::KeyOf(service);
-    switch (TaskTypeOf(name)) {
-      case TaskType::Free:
-        handlers.push_back(std::make_shared<InitializableHandler>(service, name, 0, true));
-        break;
-      case TaskType::TimeOut:
-        handlers.push_back(std::make_shared<InitializableHandler>(service, name, timeout, false));
-        break;
-      case TaskType::Hard:
-        handlers.push_back(std::make_shared<InitializableHandler>(service, name, 0, false));
-        break;
-    }
+    const TaskType type = TaskTypeOf(name);
+    // Free: started, not awaited; TimeOut: awaited up to the limit; Hard: awaited to the end.
+    auto handler = std::make_shared<InitializableHandler>(service, name, type == TaskType::TimeOut ? timeout : 0,
+                                                          type == TaskType::Free);
+    _tasks.push_back({handler->GetConfig().Name, type, handler});
+    handlers.push_back(std::move(handler));
   }
   const int count = static_cast<int>(handlers.size());
   auto operation = _loadOperation;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Shared/Core/Async/SharedAsyncOperation.h"
 #include "Shared/Core/Handler/Routine/Initializable/IInitializable.h"
@@ -34,6 +35,13 @@ class LoadingService final : public ILoadingService, public Core::IoC::IIoC, pub
 
   enum class TaskType { Free = 0, TimeOut = 1, Hard = 2 };
   using Times = Core::Handler::Routine::Initializable::InitializableHandlerChain::Times;
+  // One task of the last start-up, in the order it ran: its short service name, its kind and its
+  // handler (which holds the operation the service returned).
+  struct Task {
+    std::string name;
+    TaskType type;
+    std::shared_ptr<const Core::Handler::Routine::Initializable::InitializableHandler> handler;
+  };
 
   // The services that start first, in this order; the other registered ones follow.
   static const std::array<std::string_view, 33>& DefaultServiceOrders();
@@ -56,6 +64,8 @@ class LoadingService final : public ILoadingService, public Core::IoC::IIoC, pub
   // Seconds of the last start-up: total and per task (by short service name), for the app's report.
   float totalSeconds() const { return _totalSeconds; }
   const Times& taskTimes() const { return _taskTimes; }
+  // The tasks of the start-up, known once it has begun.
+  const std::vector<Task>& tasks() const { return _tasks; }
 
  private:
   Engine::Routine CRStartUp();
@@ -68,6 +78,7 @@ class LoadingService final : public ILoadingService, public Core::IoC::IIoC, pub
   bool _isInitialized = false;
   float _totalSeconds = 0.0f;
   Times _taskTimes;
+  std::vector<Task> _tasks;
 };
 
 }  // namespace Shared::Service::Loading

@@ -209,6 +209,19 @@ TEST(ProjectBindingsTest, EveryRowSitsAtItsRankWithItsMarkAndEagerness) {
   }
 }
 
+// The platform services and their helpers are all built, so each of their marked classes must
+// have its row: a missing one would leave its contract unresolved or its chain a member short.
+TEST(ProjectBindingsTest, EveryMarkedClassOfThePlatformServicesHasItsRow) {
+  const auto table = Game::ProjectBindings();
+  std::set<int> bound;
+  for (const auto* row : table.Ordered()) bound.insert(row->rank);
+  const std::pair<int, int> ranges[] = {{9, 10},  {12, 13},   {15, 18},   {20, 31},
+                                        {40, 40}, {124, 139}, {148, 157}, {164, 164}};
+  for (const auto& [first, last] : ranges)
+    for (int rank = first; rank <= last; ++rank)
+      EXPECT_TRUE(bound.contains(rank)) << "rank " << rank << ", " << kExpected[rank - 1].fullName;
+}
+
 TEST(ProjectBindingsTest, TheDeclarationOrderHoldsItsCounts) {
   int services = 0, repositories = 0, components = 0, eager = 0;
   for (const auto& e : kExpected) {

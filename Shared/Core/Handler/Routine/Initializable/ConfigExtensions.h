@@ -2,9 +2,11 @@
 // settings (not at all, up to a time-out on the real-time clock, or to the end).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Platform/Engine/Routine.h"
+#include "Shared/Core/Async/IAsyncOperation.h"
 #include "Shared/Core/Handler/Routine/Initializable/Config.h"
 #include "Shared/Core/Handler/Routine/Initializable/IInitializable.h"
 
@@ -17,6 +19,12 @@ class ConfigExtensions {
   static Engine::Routine Handle(Config config, IInitializable* initializable);
   // Several services waited for together (null entries are skipped).
   static Engine::Routine Handle(Config config, std::vector<IInitializable*> initializables);
+
+  // The two halves of a one-service task, for callers that keep the operation: Start calls
+  // Initialize (an exception is logged with the task's name and gives none); Await waits for the
+  // operation as the task's settings say.
+  static std::shared_ptr<Core::Async::IAsyncOperation<>> Start(IInitializable& service, const Config& config);
+  static Engine::Routine Await(Config config, std::shared_ptr<Core::Async::IAsyncOperation<>> operation);
 };
 
 }  // namespace Shared::Core::Handler::Routine::Initializable

@@ -17,7 +17,9 @@ InitializableHandler::InitializableHandler(IInitializable* initializable, std::s
 
 Engine::Routine InitializableHandler::Handle() {
   if (!_initializable) co_return;
-  Engine::Routine task = ConfigExtensions::Handle(_config, _initializable);
+  _started = true;
+  _operation = ConfigExtensions::Start(*_initializable, _config);
+  Engine::Routine task = ConfigExtensions::Await(_config, _operation);
   co_await task;
 }
 

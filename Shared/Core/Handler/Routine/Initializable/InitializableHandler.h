@@ -10,8 +10,8 @@
 #include "Shared/Core/Handler/Routine/IRoutineHandler.h"
 #include "Shared/Core/Handler/Routine/Initializable/Config.h"
 #include "Shared/Core/Handler/Routine/Initializable/IInitializable.h"
-#include "Shared/Utils/OrderedMap.h"
 #include "Shared/Utilities/ISharedUtility.h"
+#include "Shared/Utils/OrderedMap.h"
 
 namespace Shared::Core::Handler::Routine::Initializable {
 
@@ -26,10 +26,16 @@ class InitializableHandler final : public IInitializableHandler {
   InitializableHandler(IInitializable* initializable, std::string_view fullTypeName, int timeout, bool isFreeTask);
   const Config& GetConfig() const override { return _config; }
   Engine::Routine Handle() override;
+  // Whether Handle has started the service, and the operation its Initialize returned (none when
+  // it raised or returned none), so that the outcome can be reported afterwards.
+  bool started() const { return _started; }
+  const std::shared_ptr<Core::Async::IAsyncOperation<>>& operation() const { return _operation; }
 
  private:
   IInitializable* _initializable;
   Config _config;
+  bool _started = false;
+  std::shared_ptr<Core::Async::IAsyncOperation<>> _operation;
 };
 
 // A task that calls a callback once (nothing in the app creates one).
