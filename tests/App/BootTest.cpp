@@ -64,6 +64,7 @@ const ExpectedTask kTasks[] = {
     {"AdQualityService", TaskType::Free, "pending"},
     {"ErrorTrackingService", TaskType::TimeOut, "success"},
     {"AudioMediator", TaskType::TimeOut, "success"},
+    {"LevelPlayRewardAdService", TaskType::TimeOut, "success"},
 };
 
 // What an event carries besides its own parameters: nothing of the game's context (its context is
