@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Json.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Vector.h"
@@ -56,5 +57,11 @@ class SkinParameters {
   // factor each.
   void FillColorsFromMainColor();
 };
+
+// The asset form of a skin, as the skin configuration stores it: the fields by name (missing
+// ones keep their defaults), colours as {"r","g","b","a"}, vectors as {"x","y","z"}, the icon as
+// a sprite and the model as its template path (null for none). Throws Engine::JsonError on a
+// value of the wrong type or a path no template answers. Found by argument-dependent lookup.
+void from_json(const Engine::JsonValue& j, std::shared_ptr<SkinParameters>& skin);
 
 }  // namespace Game
