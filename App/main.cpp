@@ -8,6 +8,7 @@
 #include "App/StartUpReport.h"
 #include "Content/GameTemplates.h"
 #include "Content/ProjectLayers.h"
+#include "Content/Skins/SkinCatalogue.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/DeviceProfile.h"
 #include "Platform/Engine/Engine.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   if (!options.deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(options.deviceProfile)) return 2;
   if (!options.deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(options.deviceId);
   // Start-up order: runtime, device profile, device id, device guards, save manager, Android
-  // side, remote configuration, installer, frames. The guards measure the final device facts and
+  // side, remote configuration, installer, skin manager, frames. The guards measure the final device facts and
   // lower its settings before the first scene object exists; the installer sets the frame rate
   // again afterwards. The facts they log are the profile's, not this machine's.
   Engine::Log::Info("gulpora: the device facts below come from " +
@@ -122,6 +123,9 @@ int main(int argc, char** argv) {
       std::make_shared<Shared::Service::Iap::StoreIapService>(),
       std::string(Shared::Service::Iap::StoreIapService::kFullName));
   container.FinishInstall();
+  // The skin manager takes its dependencies from the container as it wakes, and reads the profile
+  // the save manager loaded.
+  Content::SkinCatalogue::CreateSkinManager();
   // The start-up sequence, as the loading screen starts it.
   auto* loading = container.Resolve<Shared::Service::Loading::LoadingService>();
   App::StartUpReport report(loading->Load());

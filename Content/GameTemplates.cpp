@@ -4,6 +4,7 @@
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
 #include "Content/UI/QuitPopupTemplate.h"
+#include "Content/Skins/SkinCatalogue.h"
 
 namespace Content {
 
@@ -12,6 +13,7 @@ void GameTemplates::Register() {
   MapBuilder::RegisterCity();
   CityDiorama::Register();
   QuitPopupTemplate::Register();
+  SkinCatalogue::Register();
 }
 
 }  // namespace Content

@@ -1,7 +1,7 @@
 // Registers every object template the content builds: the prop templates, the city map under
-// "CityMap", the city diorama under "CityDiorama" and the quit popup under "UI/QuitPopup".
-// Templates are process-wide; the app calls this once at start-up, and tests that load the content
-// call it in their fixture.
+// "CityMap", the city diorama under "CityDiorama", the quit popup under "UI/QuitPopup" and the
+// skin models under "Skins/<id>". Templates are process-wide; the app calls this once at
+// start-up, and tests that load the content call it in their fixture.
 #pragma once
 
 namespace Content {

@@ -99,4 +99,14 @@ TEST(AppRunTest, StartUpRunsItsHooksBeforeTheFirstTaskAndAfterTheLast) {
   EXPECT_EQ(forcedCloses, (std::map<std::string, int>{{"appmetrica", 1}, {"firebase", 1}}));
 }
 
+// The skin manager comes up after the installer: its injection finds what it needs, on a folder
+// that holds no profile yet.
+TEST(AppRunTest, AFirstRunBringsTheSkinManagerUpWithoutAnError) {
+  TestSupport::TempDataDir data;
+  const Outcome run = RunGulpora("--data-dir " + data.path().string() + " --frames 10");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("InjectDependencies"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("SkinManager"), std::string::npos) << run.output;
+}
+
 }  // namespace
