@@ -1,7 +1,9 @@
 #include "Scripts/View/Skin/SkinParameters.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Platform/Engine/Rendering/SpriteJson.h"
 #include "Platform/Engine/SceneObject.h"
@@ -21,42 +23,23 @@ void SkinParameters::FillColorsFromMainColor() {
 
 namespace {
 
-template <class T>
-void ReadKey(const Engine::JsonValue& j, std::string_view key, T& out) {
+using Engine::Json;
+
+// An object of float members by name: {"r","g","b","a"} for a colour, {"x","y","z"} for a vector.
+void ReadFloats(const Engine::JsonValue& j, std::string_view key,
+                std::initializer_list<std::pair<std::string_view, float*>> members) {
   auto it = j.find(key);
   if (it == j.end()) return;
   try {
-    Engine::Json::Read(*it, out);
+    if (!it->is_object()) throw Engine::JsonError("expected an object, got " + Json::KindName(*it));
+    for (const auto& [name, member] : members) Json::ReadIfPresent(*it, name, *member);
   } catch (const Engine::JsonError& e) {
     throw e.Under(key);
   }
 }
 
-void ReadColor(const Engine::JsonValue& j, std::string_view key, Engine::Color& color) {
-  auto it = j.find(key);
-  if (it == j.end()) return;
-  try {
-    if (!it->is_object()) throw Engine::JsonError("expected an object, got " + Engine::Json::KindName(*it));
-    ReadKey(*it, "r", color.r);
-    ReadKey(*it, "g", color.g);
-    ReadKey(*it, "b", color.b);
-    ReadKey(*it, "a", color.a);
-  } catch (const Engine::JsonError& e) {
-    throw e.Under(key);
-  }
-}
-
-void ReadVector(const Engine::JsonValue& j, std::string_view key, Engine::Vector3& v) {
-  auto it = j.find(key);
-  if (it == j.end()) return;
-  try {
-    if (!it->is_object()) throw Engine::JsonError("expected an object, got " + Engine::Json::KindName(*it));
-    ReadKey(*it, "x", v.x);
-    ReadKey(*it, "y", v.y);
-    ReadKey(*it, "z", v.z);
-  } catch (const Engine::JsonError& e) {
-    throw e.Under(key);
-  }
+void ReadColor(const Engine::JsonValue& j, std::string_view key, Engine::Color& c) {
+  ReadFloats(j, key, {{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}});
 }
 
 void ReadModel(const Engine::JsonValue& j, Engine::Ref<Game::Skin>& model) {
@@ -83,12 +66,12 @@ void from_json(const Engine::JsonValue& j, std::shared_ptr<SkinParameters>& skin
   }
   if (!j.is_object()) throw Engine::JsonError("expected an object, got " + Engine::Json::KindName(j));
   auto read = std::make_shared<SkinParameters>();
-  ReadKey(j, "skinIndex", read->skinIndex);
-  ReadKey(j, "id", read->id);
-  ReadKey(j, "skinIcon", read->skinIcon);
+  Json::ReadIfPresent(j, "skinIndex", read->skinIndex);
+  Json::ReadIfPresent(j, "id", read->id);
+  Json::ReadIfPresent(j, "skinIcon", read->skinIcon);
   ReadModel(j, read->skinPrefab);
-  ReadKey(j, "vortelName", read->vortelName);
-  ReadKey(j, "skinType", read->skinType);
+  Json::ReadIfPresent(j, "vortelName", read->vortelName);
+  Json::ReadIfPresent(j, "skinType", read->skinType);
   ReadColor(j, "mainColor", read->mainColor);
   ReadColor(j, "offsetColor", read->offsetColor);
   ReadColor(j, "shadowColor", read->shadowColor);
@@ -97,16 +80,17 @@ void from_json(const Engine::JsonValue& j, std::shared_ptr<SkinParameters>& skin
   ReadColor(j, "xpCircleColor", read->xpCircleColor);
   ReadColor(j, "triangleDirectionColor", read->triangleDirectionColor);
   ReadColor(j, "skinColor", read->skinColor);
-  ReadKey(j, "xpCircleScale", read->xpCircleScale);
-  ReadKey(j, "xpCircleLayer", read->xpCircleLayer);
-  ReadKey(j, "enableRotation", read->enableRotation);
-  ReadVector(j, "startRotation", read->startRotation);
-  ReadKey(j, "triangleDirectionOffset", read->triangleDirectionOffset);
-  ReadKey(j, "storeID", read->storeID);
-  ReadKey(j, "isDefaultSkin", read->isDefaultSkin);
-  ReadKey(j, "isAvailableForBots", read->isAvailableForBots);
-  ReadKey(j, "isNewAchievementsFeature", read->isNewAchievementsFeature);
-  ReadKey(j, "isExtraSkin", read->isExtraSkin);
+  Json::ReadIfPresent(j, "xpCircleScale", read->xpCircleScale);
+  Json::ReadIfPresent(j, "xpCircleLayer", read->xpCircleLayer);
+  Json::ReadIfPresent(j, "enableRotation", read->enableRotation);
+  Engine::Vector3& rotation = read->startRotation;
+  ReadFloats(j, "startRotation", {{"x", &rotation.x}, {"y", &rotation.y}, {"z", &rotation.z}});
+  Json::ReadIfPresent(j, "triangleDirectionOffset", read->triangleDirectionOffset);
+  Json::ReadIfPresent(j, "storeID", read->storeID);
+  Json::ReadIfPresent(j, "isDefaultSkin", read->isDefaultSkin);
+  Json::ReadIfPresent(j, "isAvailableForBots", read->isAvailableForBots);
+  Json::ReadIfPresent(j, "isNewAchievementsFeature", read->isNewAchievementsFeature);
+  Json::ReadIfPresent(j, "isExtraSkin", read->isExtraSkin);
   skin = std::move(read);
 }
 
