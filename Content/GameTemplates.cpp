@@ -3,8 +3,8 @@
 #include "Content/Maps/CityDiorama.h"
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
-#include "Content/UI/QuitPopupTemplate.h"
 #include "Content/Skins/SkinCatalogue.h"
+#include "Content/UI/QuitPopupTemplate.h"
 
 namespace Content {
 
