@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
   if (!options.deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(options.deviceProfile)) return 2;
   if (!options.deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(options.deviceId);
   // Start-up order: runtime, device profile, device id, device guards, save manager, Android
-  // side, remote configuration, installer, skin manager, frames. The guards measure the final device facts and
-  // lower its settings before the first scene object exists; the installer sets the frame rate
-  // again afterwards. The facts they log are the profile's, not this machine's.
+  // side, remote configuration, installer, skin manager, frames. The guards measure the final
+  // device facts and lower its settings before the first scene object exists; the installer sets
+  // the frame rate again afterwards. The facts they log are the profile's, not this machine's.
   Engine::Log::Info("gulpora: the device facts below come from " +
                     (options.deviceProfile.empty() ? std::string(App::kDefaultDevice)
                                                    : "the device profile " + options.deviceProfile) +
