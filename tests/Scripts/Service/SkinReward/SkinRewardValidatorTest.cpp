@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Engine/Json.h"
+#include "Scripts/Service/FixedRecord.h"
 #include "Scripts/Service/SkinReward/Validation/SkinRewardValidator.h"
 #include "Scripts/View/Manager/SkinManager.h"
 #include "Scripts/View/SaveGame/CommonSaveData.h"
@@ -17,21 +17,7 @@ namespace {
 using Service::SkinReward::Validation::SkinRewardValidator;
 using Shared::Entity::SkinReward::SkinRewardConfig;
 
-// A rule given as remote text; none stands for a repository that has no record.
-class FixedSkinRewardRule final : public SkinRewardValidator::ConfigRepository {
- public:
-  explicit FixedSkinRewardRule(std::optional<std::string> json) {
-    if (!json) return;
-    SkinRewardConfig config;
-    Engine::Json::Populate(*json, config);
-    _config = std::make_shared<const SkinRewardConfig>(config);
-  }
-  std::string Name() const override { return "skin_reward_config"; }
-  std::shared_ptr<const SkinRewardConfig> Get() override { return _config; }
-
- private:
-  std::shared_ptr<const SkinRewardConfig> _config;
-};
+using FixedSkinRewardRule = TestSupport::FixedRecord<SkinRewardConfig>;
 
 class SkinRewardValidatorTest : public TestSupport::EngineTest {
  protected:
