@@ -5,6 +5,7 @@
 
 #include "Content/GameTemplates.h"
 #include "Content/ProjectLayers.h"
+#include "Content/Skins/SkinCatalogue.h"
 #include "Content/UI/UISceneTemplate.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/DeviceProfile.h"
@@ -106,7 +107,7 @@ std::optional<int> AppRun::Start() {
   if (!_options.deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(_options.deviceProfile)) return 2;
   if (!_options.deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(_options.deviceId);
   // Start-up order: runtime, device profile, device id, device guards, save manager, Android
-  // side, remote configuration, installer, UI scene, loading. The guards measure the final
+  // side, remote configuration, installer, skin manager, UI scene, loading. The guards measure the final
   // device facts and lower its settings before the first scene object exists; the installer sets
   // the frame rate again afterwards. The facts they log are the profile's, not this machine's.
   Engine::Log::Info(
@@ -146,6 +147,9 @@ std::optional<int> AppRun::Start() {
       std::make_shared<Shared::Service::Iap::StoreIapService>(),
       std::string(Shared::Service::Iap::StoreIapService::kFullName));
   _container->FinishInstall();
+  // The skin manager takes its dependencies from the container as it wakes, and reads the profile
+  // the save manager loaded.
+  Content::SkinCatalogue::CreateSkinManager();
   // The UI scene takes its dependencies when it wakes, and the start-up's dialogs need it.
   _uiScene = Content::UISceneTemplate::Create();
   // The start-up sequence, as the loading screen starts it.

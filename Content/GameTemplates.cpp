@@ -3,6 +3,7 @@
 #include "Content/Maps/CityDiorama.h"
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
+#include "Content/Skins/SkinCatalogue.h"
 #include "Content/UI/QuitPopupTemplate.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
 
@@ -14,6 +15,7 @@ void GameTemplates::Register() {
   CityDiorama::Register();
   QuitPopupTemplate::Register();
   Shared::View::ParentControl::ParentControlTemplates::Register();
+  SkinCatalogue::Register();
 }
 
 }  // namespace Content

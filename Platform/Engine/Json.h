@@ -93,6 +93,17 @@ class Json {
   // Reads `j` into `out`; throws JsonError. A record that throws may be partly read.
   template <class T>
   static void Read(const JsonValue& j, T& out);
+  // Reads j[key] into `out` when `j` has the key (else `out` keeps its value); an error names the key.
+  template <class T>
+  static void ReadIfPresent(const JsonValue& j, std::string_view key, T& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    try {
+      Read(*it, out);
+    } catch (const JsonError& e) {
+      throw e.Under(key);
+    }
+  }
   template <class T>
   static T From(const JsonValue& j) {
     T value{};

@@ -31,6 +31,7 @@
 #include "Scripts/Service/Loading/LoadingPostInitHandler.h"
 #include "Scripts/Service/Loading/LoadingPreInitHandler.h"
 #include "Scripts/Service/Loading/ParentControlLoadingPostInitHandler.h"
+#include "Scripts/Service/SkinReward/Validation/SkinRewardValidator.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
@@ -462,6 +463,8 @@ BindingTable ProjectBindings() {
   t.Row<Shared::Service::StoreRating::Validation::StoreRatingValidator,
         Shared::Service::StoreRating::Validation::IStoreRatingValidator, Shared::Core::Validator::IValidator<>,
         Shared::Utilities::ISharedLogTag>(164, {ComponentAttribute()});
+  t.Row<::Service::SkinReward::Validation::SkinRewardValidator, Shared::Core::Validator::IValidator<>>(
+      165, {ComponentAttribute()});
   t.Row<::Service::Game::ChaosStateService>(166, {ComponentAttribute()});
   return t;
 }

@@ -48,4 +48,14 @@ TEST(AppRunTest, AProfileThatCannotBeSavedFailsTheRun) {
   EXPECT_NE(run.output.find("the player profile could not be saved"), std::string::npos) << run.output;
 }
 
+// The skin manager comes up after the installer: its injection finds what it needs, on a folder
+// that holds no profile yet.
+TEST(AppRunTest, AFirstRunBringsTheSkinManagerUpWithoutAnError) {
+  TestSupport::TempDataDir data;
+  const Outcome run = RunGulpora("--data-dir " + data.path().string() + " --frames 10");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("InjectDependencies"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("SkinManager"), std::string::npos) << run.output;
+}
+
 }  // namespace
