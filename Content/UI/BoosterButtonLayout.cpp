@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/UI/UIBuilder.h"
 #include "Platform/Engine/Localization.h"
 #include "Platform/Engine/TypeName.h"
 #include "Platform/Engine/UI/Image.h"
@@ -19,24 +20,11 @@ using Engine::Vector2;
 
 constexpr Vector2 kButtonSize{300, 300};
 
-RectTransform* Rect(std::string name, Engine::Transform* parent, Vector2 offset, Vector2 size) {
-  RectTransform* rt = RectTransform::Create(std::move(name), parent);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(offset);
-  return rt;
-}
-
-Engine::Image* Decoration(std::string name, Engine::Transform& parent, Vector2 offset, Vector2 size) {
-  auto* image = Rect(std::move(name), &parent, offset, size)->sceneObject().AddComponent<Engine::Image>();
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 BaseButton* Face(RectTransform& root, std::string name, Engine::Color tint) {
-  RectTransform* rt = Rect(std::move(name), &root, {0, 0}, kButtonSize);
+  RectTransform* rt = UIBuilder::Rect(std::move(name), &root, {0, 0}, kButtonSize);
   UIRectExtension::StretchFullParent(*rt);
   rt->sceneObject().AddComponent<Engine::Image>()->SetColor(tint);
-  Decoration("Icon", *rt, {0, 30}, {180, 180});
+  UIBuilder::Decoration("Icon", *rt, {0, 30}, {180, 180});
   auto* button = rt->sceneObject().AddComponent<BaseButton>();
   button->clickScaleEffect = true;
   button->initColor = tint;
@@ -47,30 +35,26 @@ BaseButton* Face(RectTransform& root, std::string name, Engine::Color tint) {
 
 Game::BoosterSelectView* BoosterButtonLayout::Build(RectTransform& parent, EPowerUpType type, Vector2 offset) {
   RectTransform* root =
-      Rect("Booster" + std::string(Engine::Enum<EPowerUpType>::Name(type)), &parent, offset, kButtonSize);
+      UIBuilder::Rect("Booster" + std::string(Engine::Enum<EPowerUpType>::Name(type)), &parent, offset, kButtonSize);
   root->sceneObject().SetActive(false);
   auto* view = root->sceneObject().AddComponent<Game::BoosterSelectView>();
   view->type = type;
   view->lockButton = Face(*root, "LockButton", {0.45f, 0.45f, 0.45f, 1.0f});
-  Decoration("Padlock", view->lockButton->transform(), {0, 30}, {96, 96});
+  UIBuilder::Decoration("Padlock", view->lockButton->transform(), {0, 30}, {96, 96});
   view->unselectButton = Face(*root, "UnselectButton", Engine::Color::white());
   view->selectButton = Face(*root, "SelectButton", {0.55f, 1.0f, 0.55f, 1.0f});
-  Decoration("Tick", view->selectButton->transform(), {110, 110}, {80, 80});
+  UIBuilder::Decoration("Tick", view->selectButton->transform(), {110, 110}, {80, 80});
 
-  auto* amount = Rect("AmountText", root, {0, -105}, {280, 70})->sceneObject().AddComponent<Engine::Text>();
-  amount->SetFontSize(44);
-  amount->SetRaycastTarget(false);
-  view->amountText = amount;
-  view->imagePlus = &Decoration("ImagePlus", *root, {115, -105}, {70, 70})->sceneObject();
+  view->amountText = UIBuilder::Label("AmountText", *root, "", {0, -105}, {280, 70}, 44);
+  view->imagePlus = &UIBuilder::Decoration("ImagePlus", *root, {115, -105}, {70, 70})->sceneObject();
 
   // The hint floats above the button and hides itself when tapped.
-  RectTransform* hint = Rect("Guide", root, {0, 260}, {520, 160});
+  RectTransform* hint = UIBuilder::Rect("Guide", root, {0, 260}, {520, 160});
   hint->sceneObject().AddComponent<Engine::Image>();
-  auto* hintText = Rect("Text", hint, {0, 0}, {500, 140})->sceneObject().AddComponent<Engine::Text>();
-  hintText->SetText(type == EPowerUpType::BIGGER ? "Start bigger with your free booster!"
-                                                 : "Play longer with your free booster!");
-  hintText->SetFontSize(38);
-  hintText->SetRaycastTarget(false);
+  UIBuilder::Label(
+      "Text", *hint,
+      type == EPowerUpType::BIGGER ? "Start bigger with your free booster!" : "Play longer with your free booster!",
+      {0, 0}, {500, 140}, 38);
   auto* hintButton = hint->sceneObject().AddComponent<Engine::Button>();
   hint->sceneObject().SetActive(false);
   if (type == EPowerUpType::BIGGER)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/UI/UIBuilder.h"
 #include "Platform/Engine/Templates.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectTransform.h"
@@ -21,33 +22,21 @@ using Engine::Vector2;
 constexpr Vector2 kSkinCellSize{300, 300};
 constexpr Vector2 kSkinIconSize{220, 220};
 
-RectTransform* Rect(std::string name, Engine::Transform* parent, Vector2 offset, Vector2 size) {
-  RectTransform* rt = RectTransform::Create(std::move(name), parent);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(offset);
-  return rt;
-}
-
 Engine::Image* Icon(std::string name, Engine::Transform& parent, Vector2 size) {
-  auto* icon = Rect(std::move(name), &parent, {0, 0}, size)->sceneObject().AddComponent<Engine::Image>();
-  icon->SetRaycastTarget(false);
-  return icon;
+  return UIBuilder::Decoration(std::move(name), parent, {0, 0}, size);
 }
 
 Engine::SceneObject* BuildSpinItemCell() {
-  RectTransform* root = Rect("SpinItemCellView", nullptr, {0, 0}, {216, 300});
+  RectTransform* root = UIBuilder::Rect("SpinItemCellView", nullptr, {0, 0}, {216, 300});
   auto* cell = root->sceneObject().AddComponent<Game::SpinItemCellView>();
   cell->iconImage = Icon("Icon", *root, {128, 128});
-  auto* amount = Rect("Amount", root, {0, -110}, {200, 70})->sceneObject().AddComponent<Engine::Text>();
-  amount->SetFontSize(48);
-  amount->SetRaycastTarget(false);
-  cell->amountText = amount;
+  cell->amountText = UIBuilder::Label("Amount", *root, "", {0, -110}, {200, 70}, 48);
   return &root->sceneObject();
 }
 
 // A face of the skin cell: a button over the whole cell with the skin's icon on it.
 BaseButton* SkinFace(RectTransform& root, std::string name, std::string iconName, Engine::Image*& icon) {
-  RectTransform* rt = Rect(std::move(name), &root, {0, 0}, kSkinCellSize);
+  RectTransform* rt = UIBuilder::Rect(std::move(name), &root, {0, 0}, kSkinCellSize);
   UIRectExtension::StretchFullParent(*rt);
   rt->sceneObject().AddComponent<Engine::Image>();
   icon = Icon(std::move(iconName), *rt, kSkinIconSize);
@@ -57,7 +46,7 @@ BaseButton* SkinFace(RectTransform& root, std::string name, std::string iconName
 }
 
 Engine::SceneObject* BuildSkinCell() {
-  RectTransform* root = Rect("SkinCellView", nullptr, {0, 0}, kSkinCellSize);
+  RectTransform* root = UIBuilder::Rect("SkinCellView", nullptr, {0, 0}, kSkinCellSize);
   auto* cell = root->sceneObject().AddComponent<Game::SkinCellView>();
   Engine::Image* icon = nullptr;
   cell->lockButton = SkinFace(*root, "LockButton", "IconLock", icon);
