@@ -78,6 +78,8 @@ class BoosterButtonTest : public TestSupport::ViewTest {
         });
   }
   void TearDown() override {
+    for (const Engine::LogEntry& e : log().Entries())
+      EXPECT_TRUE(e.type != Engine::LogType::Error && e.type != Engine::LogType::Exception) << e.text;
     Engine::Localization::SetSelectedLocale("en");
     Tracking::TrackingUtility::ClearTrackingService(&tracking);
     Shared::Core::IoC::IoCExtensions::Reset();

@@ -59,6 +59,8 @@ class SkinCellTest : public TestSupport::ViewTest {
     rt->sceneObject().SetActive(false);
   }
   void TearDown() override {
+    for (const Engine::LogEntry& e : log().Entries())
+      EXPECT_TRUE(e.type != Engine::LogType::Error && e.type != Engine::LogType::Exception) << e.text;
     Tracking::TrackingUtility::ClearTrackingService(&tracking);
     Shared::Core::IoC::IoCExtensions::Reset();
     Game::SkinManager::ResetInstance();

@@ -36,6 +36,8 @@ class SpinStripTest : public TestSupport::ViewTest {
     Content::CellTemplates::Register();
   }
   void TearDown() override {
+    for (const Engine::LogEntry& e : log().Entries())
+      EXPECT_TRUE(e.type != Engine::LogType::Error && e.type != Engine::LogType::Exception) << e.text;
     Engine::Templates::Unregister(Content::CellTemplates::kSpinItemCellPath);
     Engine::Templates::Unregister(Content::CellTemplates::kSkinCellPath);
     ViewTest::TearDown();
