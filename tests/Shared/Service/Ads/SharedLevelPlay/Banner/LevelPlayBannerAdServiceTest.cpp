@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "../../../Tracking/TrackingFixture.h"
+#include "../FormatTestSupport.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Sdk/Ads/StandIn.h"
 #include "Platform/Sdk/Aps/StandIn.h"
-#include "Shared/Core/Async/SharedAsyncOperation.h"
 #include "Shared/Core/Handler/Routine/Initializable/InitializableRegistry.h"
 #include "Shared/Repository/Ads/MultipleBannerAdsConfigRepository.h"
 #include "Shared/Service/Ads/SharedLevelPlay/Banner/ApsBannerFetcher.h"
@@ -29,26 +29,6 @@ using Banner::LevelPlayBannerAdService;
 using Banner::LevelPlayBannerWrapper;
 using Banner::LifeCycleState;
 using Strings = std::vector<std::string>;
-
-std::shared_ptr<Shared::Core::Async::IAsyncOperation<>> Done() {
-  auto done = std::make_shared<Shared::Core::Async::SharedAsyncOperation<>>();
-  done->Success();
-  return done;
-}
-
-// The ad facade as the banner service sees it: only whether the SDK is started.
-class FakeAdService final : public Ads::IAdService {
- public:
-  static constexpr std::string_view kFullName = "Test.FakeAdService";
-  bool started = true;
-
-  bool IsInitialized() const override { return started; }
-  std::shared_ptr<Shared::Core::Async::IAsyncOperation<>> Initialize() override { return Done(); }
-  Ads::IBannerAd& BannerAd() override { throw std::logic_error("unused"); }
-  Ads::IInterstitialAd& InterstitialAd() override { throw std::logic_error("unused"); }
-  Ads::IRewardAd& RewardAd() override { throw std::logic_error("unused"); }
-  void LaunchTestSuite() override {}
-};
 
 // The banner rules, reduced to one answer the test sets.
 class FakeBannerRule final : public Ads::Validator::IBannerValidator {
@@ -105,7 +85,7 @@ class BannerFixture : public TrackingTest::TrackingFixture {
   void InstallService(bool withFetcher = false, bool initialize = true) {
     using namespace Shared::Core::IoC;
     using IInitializable = Shared::Core::Handler::Routine::Initializable::IInitializable;
-    container->BindInstance<FakeAdService, Ads::IAdService>(facade, "Test.FakeAdService");
+    container->BindInstance<AdsTesting::StartedAdService, Ads::IAdService>(facade, "Test.StartedAdService");
     BindingTable t;
     t.Row<LevelPlayBannerAdService, Ads::IBannerAd, IInitializable, Shared::Core::LifeCycle::IFrameUpdate>(
         37, {ServiceAttribute()});
@@ -124,18 +104,8 @@ class BannerFixture : public TrackingTest::TrackingFixture {
   LevelPlayBannerWrapper& wrapper(std::size_t i) { return *service().Wrappers().at(i); }
   Sdk::Ads::StandIn& levelPlay() { return Sdk::Ads::StandIn::Current(); }
   Sdk::Aps::StandIn& aps() { return Sdk::Aps::StandIn::Current(); }
-  Sdk::Ads::AdUnitScript& Script(const std::string& unit) {
-    auto& units = levelPlay().script().units;
-    auto it = std::find_if(units.begin(), units.end(), [&](const auto& u) { return u.adUnitId == unit; });
-    if (it != units.end()) return *it;
-    units.push_back({});
-    units.back().adUnitId = unit;
-    return units.back();
-  }
-  long Calls(const std::string& prefix) {
-    return std::count_if(levelPlay().calls().begin(), levelPlay().calls().end(),
-                         [&](const std::string& c) { return c.starts_with(prefix); });
-  }
+  Sdk::Ads::AdUnitScript& Script(const std::string& unit) { return AdsTesting::UnitScript(unit); }
+  long Calls(const std::string& prefix) { return AdsTesting::CallCount(prefix); }
   Strings Events(const std::string& prefix = "ad_") {
     Strings names;
     for (const auto& e : TrackingTest::SentEvents())
@@ -157,7 +127,7 @@ class BannerFixture : public TrackingTest::TrackingFixture {
   bool Finding() { return service().Data().CurrentState() == service().Data().FindState; }
   bool Monitoring() { return service().Data().CurrentState() == service().Data().MonitorDisplayedAdState; }
 
-  std::shared_ptr<FakeAdService> facade = std::make_shared<FakeAdService>();
+  std::shared_ptr<AdsTesting::StartedAdService> facade = std::make_shared<AdsTesting::StartedAdService>();
 };
 
 // ---- when a load starts ----
