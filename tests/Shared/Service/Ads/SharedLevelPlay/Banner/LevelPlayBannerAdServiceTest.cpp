@@ -19,6 +19,7 @@
 #include "Shared/Service/Ads/SharedLevelPlay/Banner/ApsBannerFetcher.h"
 #include "Shared/Service/Ads/SharedLevelPlay/Banner/Extensions.h"
 #include "Shared/Service/Ads/SharedLevelPlay/Banner/LevelPlayBannerAdService.h"
+#include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdService.h"
 #include "Shared/Service/Ads/Validator/IBannerValidator.h"
 
 namespace {
@@ -82,11 +83,15 @@ class BannerFixture : public TrackingTest::TrackingFixture {
   }
 
   // The service over the fake facade and rule, with the bid fetcher when asked for.
-  void InstallService(bool withFetcher = false, bool initialize = true) {
+  void InstallService(bool withFetcher = false, bool initialize = true, bool realFacade = false) {
     using namespace Shared::Core::IoC;
     using IInitializable = Shared::Core::Handler::Routine::Initializable::IInitializable;
-    container->BindInstance<AdsTesting::StartedAdService, Ads::IAdService>(facade, "Test.StartedAdService");
     BindingTable t;
+    if (realFacade)
+      t.Row<Shared::Service::Ads::SharedLevelPlay::LevelPlayAdService, Ads::IAdService, IInitializable>(
+          33, {ServiceAttribute()});
+    else
+      container->BindInstance<AdsTesting::StartedAdService, Ads::IAdService>(facade, "Test.StartedAdService");
     t.Row<LevelPlayBannerAdService, Ads::IBannerAd, IInitializable, Shared::Core::LifeCycle::IFrameUpdate>(
         37, {ServiceAttribute()});
     t.Row<Shared::Repository::Ads::MultipleBannerAdsConfigRepository>(106, {RepositoryAttribute()});
@@ -201,6 +206,21 @@ TEST_F(BannerFixture, ADestroyWhileTheLoadWaitsForTheSdkEndsTheLoad) {
   Step(10);
   EXPECT_EQ(service().Wrappers().size(), 1u);
   EXPECT_EQ(Calls("LevelPlayBannerAd("), 1);
+}
+
+TEST_F(BannerFixture, TheFacadeHandsOutTheBannerWhichLoadsOnceTheSdkHasStarted) {
+  WriteRecord(std::nullopt);
+  InstallService(/*withFetcher=*/false, /*initialize=*/true, /*realFacade=*/true);
+  Ads::IAdService& ads = *container->Resolve<Ads::IAdService>();
+  EXPECT_EQ(&ads.BannerAd(), static_cast<Ads::IBannerAd*>(&service()));
+  service().LoadBanner();
+  Step(5);
+  EXPECT_TRUE(service().Wrappers().empty()) << "the SDK is not started";
+  ads.Initialize();
+  for (int i = 0; i < 10 && Events().size() < 3; ++i) Step();
+  ASSERT_EQ(service().Wrappers().size(), 1u);
+  EXPECT_EQ(wrapper(0).LifecycleLifeCycleState(), LifeCycleState::DisplaySuccess) << "shown on load by the SDK";
+  EXPECT_EQ(Events(), (Strings{"ad_load", "ad_load_succeeded", "ad_impression"}));
 }
 
 TEST_F(BannerFixture, TheLoadWaitsFrameByFrameForTheSdkToStart) {
