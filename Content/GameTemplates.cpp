@@ -5,6 +5,7 @@
 #include "Content/Props/PropTemplates.h"
 #include "Content/Skins/SkinCatalogue.h"
 #include "Content/UI/QuitPopupTemplate.h"
+#include "Content/Vortel/VortelTemplates.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
 
 namespace Content {
@@ -16,6 +17,7 @@ void GameTemplates::Register() {
   QuitPopupTemplate::Register();
   Shared::View::ParentControl::ParentControlTemplates::Register();
   SkinCatalogue::Register();
+  VortelTemplates::Register();
 }
 
 }  // namespace Content
