@@ -152,11 +152,14 @@ TEST_F(VortelTemplateTest, AtFullSpeedTheVortelPaysForEveryPropOfARowItCrosses) 
     vortel->transform().SetPosition({x, 0, 0});
     Steps(1);
     // A carried prop leaves the opening's box for the pipe's: it is never handed back on the way.
-    for (const auto& ref : row)
-      if (Engine::SceneObject* prop = ref.Get();
-          prop && prop->transform().position().y < -0.1f &&
-          prop->transform().position().y > Content::VortelTemplates::kPipeBottomY)
+    for (const auto& ref : row) {
+      const Engine::SceneObject* prop = ref.Get();
+      if (!prop) continue;
+      const float y = prop->transform().position().y;
+      if (y < -0.1f && y > Content::VortelTemplates::kPipeBottomY) {
         EXPECT_EQ(prop->layer(), Layers::VORTEL0) << prop->transform().position().x;
+      }
+    }
   }
   Steps(100);
   EXPECT_EQ(vortel->currentScore(), kProps);
