@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Platform/Engine/Log.h"
@@ -46,6 +47,28 @@ Vortel* Live(const Engine::Ref<Vortel>& ref) {
 void TrackSizeUp(const Vortel& vortel, int level, std::int64_t growth) {
   Shared::Service::Tracking::TrackingUtility::Track(Shared::Service::Tracking::TrackingEvent::SizeUpGameParams(
       level, vortel.GetVortelModeStatus(), growth, vortel.GetLocaltionStr()));
+}
+
+// Starts instantiating the template at a point drawn on the map, under `parent`; none, after
+// logging what is missing, without a map, a point or a key.
+Engine::AsyncOperationHandle<Engine::Ref<Engine::SceneObject>> StartInstance(
+    Map* map, Engine::Transform* (Map::*draw)(), const Engine::AssetReference& reference, Engine::Transform& parent,
+    std::string_view where, std::string_view referenceName) {
+  if (!map) {
+    Engine::Log::Error(fmt::format("{} _map = null", where));
+    return nullptr;
+  }
+  Engine::Transform* point = (map->*draw)();
+  if (!point) {
+    Engine::Log::Error(fmt::format("{} point = null", where));
+    return nullptr;
+  }
+  if (!reference.RuntimeKeyIsValid()) {
+    Engine::Log::Error(fmt::format("{} {} = null", where, referenceName));
+    return nullptr;
+  }
+  return Engine::Addressables::InstantiateAsync(reference.RuntimeKey(), &parent, point->position(),
+                                                Engine::Quaternion::identity());
 }
 
 }  // namespace
@@ -104,28 +127,16 @@ void VortelManager::SpawnAllVortels(bool checkBiggerNow) {
 }
 
 void VortelManager::SpawnMainVortel() {
-  Map* map = _map.Get();
-  if (!map) {
-    Engine::Log::Error("[VortelManager][SpawnMainVortel] _map = null");
-    return;
-  }
-  Engine::Transform* point = map->GetRandomPlayerSpawnPoint();
-  if (!point) {
-    Engine::Log::Error("[VortelManager][SpawnMainVortel] point = null");
-    return;
-  }
-  if (!playerAssetReference.RuntimeKeyIsValid()) {
-    Engine::Log::Error("[VortelManager][SpawnMainVortel] playerAssetReference = null");
-    return;
-  }
-  auto handle = Engine::Addressables::InstantiateAsync(playerAssetReference.RuntimeKey(), &transform(),
-                                                       point->position(), Engine::Quaternion::identity());
+  auto handle = StartInstance(_map.Get(), &Map::GetRandomPlayerSpawnPoint, playerAssetReference, transform(),
+                              "[VortelManager][SpawnMainVortel]", "playerAssetReference");
+  if (!handle) return;
   Engine::SceneObject* instance = handle->WaitForCompletion().Get();
   Vortel* vortel = instance ? instance->GetComponent<Vortel>() : nullptr;
   _mainVortel = vortel;
   if (!vortel) {
     Engine::Log::Error("[VortelManager][SpawnMainVortel] _mainVortel = null");
-    if (instance) Engine::Addressables::ReleaseInstance(instance);
+    // Destroys an instance made, and lets a failed request go.
+    Engine::Addressables::Release(handle);
     return;
   }
   vortel->SetPlayerId(0);
@@ -147,33 +158,20 @@ Engine::Routine VortelManager::CRSpawnBot(Engine::Ref<VortelManager> self, int i
                                           std::uint64_t generation) {
   VortelManager* manager = self.Get();
   if (!manager) co_return;
-  Map* map = manager->_map.Get();
-  if (!map) {
-    Engine::Log::Error("[VortelManager][SpawnBot] _map = null");
-    co_return;
-  }
-  Engine::Transform* point = map->GetRandomBotSpawnPoint();
-  if (!point) {
-    Engine::Log::Error("[VortelManager][SpawnBot] point = null");
-    co_return;
-  }
-  if (!manager->botAssetReference.RuntimeKeyIsValid()) {
-    Engine::Log::Error("[VortelManager][SpawnBot] botAssetReference = null");
-    co_return;
-  }
-  auto handle = Engine::Addressables::InstantiateAsync(manager->botAssetReference.RuntimeKey(), &manager->transform(),
-                                                       point->position(), Engine::Quaternion::identity());
+  auto handle = StartInstance(manager->_map.Get(), &Map::GetRandomBotSpawnPoint, manager->botAssetReference,
+                              manager->transform(), "[VortelManager][SpawnBot]", "botAssetReference");
+  if (!handle) co_return;
   while (!handle->IsDone()) co_await Engine::NextFrame{};
   Engine::SceneObject* instance = handle->Result().Get();
   manager = self.Get();
   if (!manager || generation != manager->_generation) {
-    if (instance) Engine::Addressables::ReleaseInstance(instance);
+    Engine::Addressables::Release(handle);
     co_return;
   }
   Vortel* vortel = instance ? instance->GetComponent<Vortel>() : nullptr;
   if (!vortel) {
     Engine::Log::Error("[VortelManager][SpawnBot] vortel = null");
-    if (instance) Engine::Addressables::ReleaseInstance(instance);
+    Engine::Addressables::Release(handle);
     co_return;
   }
   manager->JoinBot(*vortel, idx, level);
