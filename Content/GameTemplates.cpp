@@ -4,6 +4,7 @@
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
 #include "Content/Skins/SkinCatalogue.h"
+#include "Content/UI/CellTemplates.h"
 #include "Content/UI/QuitPopupTemplate.h"
 #include "Content/Vortel/VortelTemplates.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
@@ -18,6 +19,7 @@ void GameTemplates::Register() {
   Shared::View::ParentControl::ParentControlTemplates::Register();
   SkinCatalogue::Register();
   VortelTemplates::Register();
+  CellTemplates::Register();
 }
 
 }  // namespace Content
