@@ -18,8 +18,8 @@ void GameTemplates::Register() {
   QuitPopupTemplate::Register();
   Shared::View::ParentControl::ParentControlTemplates::Register();
   SkinCatalogue::Register();
-  VortelTemplates::Register();
   CellTemplates::Register();
+  VortelTemplates::Register();
 }
 
 }  // namespace Content

@@ -52,6 +52,11 @@ Engine::SceneObject* BuildVortel(bool isMainPlayer) {
   Engine::SceneObject* swallow =
       Box(s, "SwallowTrigger", 0, 0, T::kOpening, T::kOpening, T::kTriggerBottomY, T::kTriggerTopY, true);
   swallow->SetTag(std::string(Game::Tags::VORTEL_TRIGGER));
+  // Below the ground the trigger is as wide as the pipe, so what the pipe carries stays in it.
+  auto* below = swallow->AddComponent<Engine::BoxCollider>();
+  below->SetCenter({0, (T::kTriggerBottomY + T::kPipeTopY) / 2 - (T::kTriggerBottomY + T::kTriggerTopY) / 2, 0});
+  below->SetSize({T::kPipeInside, T::kPipeTopY - T::kTriggerBottomY, T::kPipeInside});
+  below->SetIsTrigger(true);
   auto* trigger = swallow->AddComponent<Game::VortelTrigger>();
   trigger->references.layerOnExit = "OnGround";
   Engine::SceneObject* core = Box(s, "Core", 0, 0, T::kOpening, T::kOpening, -0.5f, 0.5f, true);

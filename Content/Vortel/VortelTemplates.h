@@ -2,13 +2,18 @@
 // under "Vortel/PlayerVortel" and a bot's under "Vortel/BotVortel". Both are the same vortel:
 // a kinematic root with the Vortel behaviour, and under the size transforms (scaled (size, 1,
 // size), so one unit across is the vortel's size):
-//   - the swallow trigger (half a unit each side of the centre: the opening), reaching from above
-//     the ground down past the ground's underside and the scoring triggers, so a prop it hands
-//     back to the ground layer has been paid for and is clear of the ground;
-//   - the core trigger (the same opening, at the ground), which eats smaller rivals;
-//   - the pipe: four box walls forming a tube wider than the opening (a prop that overlaps the
-//     opening fits inside whole), its top just under the ground's surface, down to kPipeBottomY;
-//     boxes rather than a mesh, as a mesh on a moving body collides as its hull, closing it;
+//   - the swallow trigger: the opening (half a unit each side of the centre) from above the
+//     ground down past the ground's underside and the scoring triggers, and a second box as wide
+//     as the pipe from just under the ground's surface down as far. A prop resting on the ground
+//     meets only the opening; once it falls, the pipe carries it while the vortel moves on, and
+//     the wide box keeps it inside the trigger (a prop leaving the trigger goes back to the ground
+//     layer: it must be paid for and clear of the ground first). When the prop leaves the opening's
+//     box it is handed back and at once taken in again by the wide box, in the same step;
+//   - the core trigger (the opening, at the ground), which eats smaller rivals;
+//   - the pipe: four box walls forming a tube wider than the opening (the trailing wall reaches a
+//     prop taken in at the leading edge only once it has sunk far enough to be pushed along, not
+//     lifted), its top just under the ground's surface, down to kPipeBottomY; boxes rather than a
+//     mesh, as a mesh on a moving body collides as its hull, closing it;
 //   - the scoring triggers near the pipe's bottom ("SlimeCore") and below it ("PipeBottom").
 // The triggers are the vortel's trigger objects (its enter layer); the pipe and the scoring
 // triggers its collider objects (its alternate layer, met only by the props it swallows).

@@ -176,6 +176,26 @@ TEST_F(PaymentTest, AnotherVortelListingThePropDropsItWhenItsDisposalIsReported)
   EXPECT_EQ(other.vortel->currentScore(), 0);
 }
 
+TEST_F(PaymentTest, EachPhysicsStepSpinsTheListedPropsTheVortelMayTake) {
+  TestSupport::VortelParts p = Eater(3);
+  p.vortel->betterEatingData.AttractionTorque = 50;
+  p.vortel->betterEatingData.AttractionMagnitude = 100;
+  FallingObject* listed = MakeProp(3, 3, kAside);
+  FallingObject* tooBig = MakeProp(1, 1, kAside + Vector3{5, 0, 0});
+  FallingObject* unlisted = MakeProp(1, 1, kAside + Vector3{10, 0, 0});
+  Step();
+  Enter(listed, *p.trigger->GetComponent<Engine::Collider>());
+  Enter(tooBig, *p.trigger->GetComponent<Engine::Collider>());
+  tooBig->SetSizeRequired(4);  // grown past the vortel after it was listed
+  const Vector3 before = listed->rigidbody()->velocity();
+  Step(1, 0.02f);
+  EXPECT_GT(listed->rigidbody()->angularVelocity().y, 0.1f);
+  EXPECT_NEAR(tooBig->rigidbody()->angularVelocity().y, 0, 1e-4f);
+  EXPECT_NEAR(unlisted->rigidbody()->angularVelocity().y, 0, 1e-4f);
+  // Steering never records a movement, so the pull toward the centre is nil.
+  EXPECT_NEAR(listed->rigidbody()->velocity().x, before.x, 1e-4f);
+}
+
 class VortelCoreTest : public TestSupport::VortelTest {};
 
 TEST_F(VortelCoreTest, ASmallerRivalIsEatenOnlyWithinTheEatersRadius) {

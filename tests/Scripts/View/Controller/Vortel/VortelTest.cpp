@@ -6,6 +6,7 @@
 #include "Platform/Engine/Addressables.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Tween.h"
+#include "Scripts/Service/AIBot/IAIBotService.h"
 #include "Scripts/View/Controller/Vortel/VortelSizeData.h"
 #include "VortelFixture.h"
 
@@ -296,6 +297,39 @@ TEST_F(VortelDeathTest, DieReleasesTheInstanceAndTheLocationReadsZero) {
 }
 
 class VortelLayerTest : public TestSupport::VortelTest {};
+
+struct AIBotSwitch final : Service::AIBot::IAIBotService {
+  bool on = false;
+  bool IsValidate() override { return on; }
+};
+
+TEST_F(VortelLayerTest, ABotsPipeMeshesAreConvexUnlessTheAIBotSwitchIsOn) {
+  struct Case {
+    bool bound, on, player;
+    bool convex;
+  };
+  const Case cases[] = {
+      {false, false, false, true}, {true, false, false, true}, {true, true, false, false}, {true, true, true, true}};
+  for (const Case& c : cases) {
+    Shared::Core::IoC::Container local;
+    auto aiBot = std::make_shared<AIBotSwitch>();
+    aiBot->on = c.on;
+    if (c.bound) local.BindInstance<AIBotSwitch, Service::AIBot::IAIBotService>(aiBot, "Service.AIBot.AIBotService");
+    Shared::Core::IoC::IoCExtensions::SetInstance(&local);
+    Engine::SceneObject* root = Engine::SceneObject::Create("Vortel");
+    root->SetActive(false);
+    Engine::SceneObject* pipe = Child("Pipe", &root->transform());
+    auto* mesh = pipe->AddComponent<Engine::MeshCollider>();
+    mesh->SetConvex(true);  // the player's stays as authored
+    auto* vortel = root->AddComponent<Vortel>();
+    vortel->_isMainPlayer = c.player;
+    vortel->references.colliderObjects = {pipe};
+    root->SetActive(true);
+    EXPECT_EQ(mesh->convex(), c.convex) << c.bound << c.on << c.player;
+    Shared::Core::IoC::IoCExtensions::SetInstance(&container);
+    Discard({vortel});
+  }
+}
 
 TEST_F(VortelLayerTest, EachIndexPutsTriggersOnItsEnterLayerAndThePipeOnItsAlternateLayer) {
   for (int index : {0, 3, 6}) {
