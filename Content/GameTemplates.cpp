@@ -4,8 +4,12 @@
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
 #include "Content/Skins/SkinCatalogue.h"
+#include "Content/UI/BoosterPopupTemplates.h"
 #include "Content/UI/CellTemplates.h"
+#include "Content/UI/CoverTemplates.h"
 #include "Content/UI/QuitPopupTemplate.h"
+#include "Content/UI/RatingPopupTemplates.h"
+#include "Content/UI/SettingPopupTemplates.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
 
 namespace Content {
@@ -18,6 +22,10 @@ void GameTemplates::Register() {
   Shared::View::ParentControl::ParentControlTemplates::Register();
   SkinCatalogue::Register();
   CellTemplates::Register();
+  CoverTemplates::Register();
+  BoosterPopupTemplates::Register();
+  SettingPopupTemplates::Register();
+  RatingPopupTemplates::Register();
 }
 
 }  // namespace Content
