@@ -71,8 +71,8 @@ Engine::SceneObject* BuildTutorialMenu() {
     UIBuilder::Decoration("Picture", *page, {0, 150}, {600, 500});
     UIBuilder::Label("Text", *page, texts[i], {0, -180}, {860, 140}, 52);
     *pages[i] = &page->sceneObject();
-    *buttons[i] = UIBuilder::Button("Step" + std::to_string(i) + "Button", *page, i == 2 ? "Play" : "Next",
-                                    {0, -360}, {360, 140});
+    *buttons[i] = UIBuilder::Button("Step" + std::to_string(i) + "Button", *page, i == 2 ? "Play" : "Next", {0, -360},
+                                    {360, 140});
   }
   return &root->sceneObject();
 }

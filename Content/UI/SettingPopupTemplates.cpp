@@ -76,8 +76,8 @@ Engine::SceneObject* BuildSettingPopup() {
   toggle->offObj = &UIBuilder::Label("Off", *toggleRect, "Off", {0, 0}, kSwitchSize, 52)->sceneObject();
   popup->doNotSellTextToggle = toggle;
 
-  popup->restorePurchaseButton = UIBuilder::Button("RestorePurchaseButton", *box, "Restore purchases", {0, -400},
-                                                   {640, 130});
+  popup->restorePurchaseButton =
+      UIBuilder::Button("RestorePurchaseButton", *box, "Restore purchases", {0, -400}, {640, 130});
   popup->debugButton = UIBuilder::Button("DebugButton", *box, "Debug", {-380, 490}, {120, 100});
   popup->versionText = UIBuilder::Label("VersionText", *box, "", {0, -520}, {800, 60}, 32);
   return &root->sceneObject();

@@ -83,10 +83,18 @@ TEST_F(BoosterPopupsTest, CoinsBuyOneUnitOnlyWhenThePriceIsCovered) {
     std::vector<Resource> resources;
   };
   const Case cases[] = {
-      {"exactly the price", EPowerUpType::BIGGER, 400, 0, 1,
+      {"exactly the price",
+       EPowerUpType::BIGGER,
+       400,
+       0,
+       1,
        {{"spent", "gold", "pre_play", 400}, {"earned", "booster_size_up", "pre_play", 1}}},
       // The tracked 30 is the seconds one unit adds; the stock grows by one.
-      {"extra time", EPowerUpType::MORE_TIME, 1000, 600, 1,
+      {"extra time",
+       EPowerUpType::MORE_TIME,
+       1000,
+       600,
+       1,
        {{"spent", "gold", "pre_play", 400}, {"earned", "booster_plus_time", "pre_play", 30}}},
       {"one coin short", EPowerUpType::BIGGER, 399, 399, 0, {}},
   };

@@ -250,7 +250,9 @@ TEST_P(ConsentTest, TheConsentControlsFollowTheConsentServiceAndAreInertWithoutI
   EXPECT_EQ(Active(popup->editConsentOnButton.Get()), c.editLook);
   EXPECT_EQ(Active(popup->editConsentOffButton.Get()), !c.editLook);
   ToggleButton* toggle = popup->doNotSellTextToggle.Get();
-  auto on = [toggle] { return std::string(toggle->onObj->activeSelf() ? "on" : "") + (toggle->offObj->activeSelf() ? "off" : ""); };
+  auto on = [toggle] {
+    return std::string(toggle->onObj->activeSelf() ? "on" : "") + (toggle->offObj->activeSelf() ? "off" : "");
+  };
   EXPECT_EQ(on(), "off");
   Tap(toggle);
   EXPECT_EQ(on(), c.updates.empty() ? "off" : "on");

@@ -9,8 +9,8 @@
 #include "Shared/Core/IoC/Container.h"
 #include "Shared/Core/Repository/RemoteConfig/IRemoteConfigRepository.h"
 #include "Shared/Core/Validator/IValidator.h"
-#include "Shared/Utilities/ISharedLogTag.h"
 #include "Shared/Entity/StoreRating/StoreRatingConfig.h"
+#include "Shared/Utilities/ISharedLogTag.h"
 #include "Shared/Utilities/ISharedUtility.h"
 
 namespace Service::StoreRating::Validation {
@@ -21,8 +21,8 @@ class CustomStoreRatingValidator final : public Shared::Core::Validator::IValida
  public:
   static constexpr std::string_view kFullName = "Shared.Service.StoreRating.Validation.CustomStoreRatingValidator";
 
-  using ConfigRepository = Shared::Core::Repository::RemoteConfig::IRemoteConfigRepository<
-      Shared::Entity::StoreRating::StoreRatingConfig>;
+  using ConfigRepository =
+      Shared::Core::Repository::RemoteConfig::IRemoteConfigRepository<Shared::Entity::StoreRating::StoreRatingConfig>;
 
   // The container gives the framework's rating-prompt record.
   void Inject(Shared::Core::IoC::Resolver& resolver);

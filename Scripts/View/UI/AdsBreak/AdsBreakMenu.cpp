@@ -11,7 +11,8 @@ namespace Game {
 void AdsBreakMenu::Show(const Params& args) {
   SingtonUIView::Show(args);
   // The game state machine's record of the remote ad-break rule.
-  if (auto* repository = Shared::Core::IoC::IoCExtensions::TryResolve<Shared::Repository::Ads::AdsBreakConfigRepository>())
+  if (auto* repository =
+          Shared::Core::IoC::IoCExtensions::TryResolve<Shared::Repository::Ads::AdsBreakConfigRepository>())
     if (auto config = repository->Get()) _timeDisplay = static_cast<float>(config->TimeDisplay);
   // A show while the cover is already up does not count it twice.
   if (_trackDelay.IsRunning()) StopRoutine(_trackDelay);

@@ -28,11 +28,9 @@ void BlockNoAdsPopup::Init() {
       .Append(Engine::Tweens::To(alpha, setAlpha, 0.0f, kFadeOut));
   // The ease bends the whole timeline, so that its overshoot would reach a callback placed on the
   // timeline early; the hide waits for the sequence's real end instead.
-  _fadeSequence.SetEase(Engine::Ease::OutBack)
-      .SetUpdate(true)
-      .SetAutoKill(false)
-      .SetTarget(this)
-      .OnComplete([this] { Hide(); });
+  _fadeSequence.SetEase(Engine::Ease::OutBack).SetUpdate(true).SetAutoKill(false).SetTarget(this).OnComplete([this] {
+    Hide();
+  });
   _fadeSequence.Pause();
 }
 

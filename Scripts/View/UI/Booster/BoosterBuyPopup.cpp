@@ -65,8 +65,8 @@ void BoosterBuyPopup::HandleBackKey() { HandleCloseClick(); }
 void BoosterBuyPopup::Show(const Params& params) {
   SingtonUIView::Show(params);
   const int* number = params.empty() ? nullptr : params[0].TryGet<int>();
-  if (number && (*number == static_cast<int>(EPowerUpType::BIGGER) ||
-                 *number == static_cast<int>(EPowerUpType::MORE_TIME)))
+  if (number &&
+      (*number == static_cast<int>(EPowerUpType::BIGGER) || *number == static_cast<int>(EPowerUpType::MORE_TIME)))
     type = static_cast<EPowerUpType>(*number);
   else
     Engine::Log::Warning("BoosterBuyPopup: no booster kind in the show's parameters; the last one stays");

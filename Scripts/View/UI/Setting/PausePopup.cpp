@@ -6,7 +6,6 @@
 #include "Scripts/Define/Define.h"
 #include "Scripts/View/Manager/GameManager.h"
 #include "Scripts/View/Manager/LevelManager.h"
-#include "Scripts/View/SaveGame/CommonSaveData.h"
 #include "Scripts/View/UI/GameViews.h"
 #include "Scripts/View/UI/ScreenReport.h"
 #include "Scripts/View/UI/Setting/SettingSwitches.h"
@@ -30,15 +29,11 @@ void PausePopup::Inject(Shared::Core::IoC::Resolver& resolver) {
 }
 
 void PausePopup::Init() {
-  auto wire = [](const Engine::Ref<BaseButton>& ref, Engine::Event<>::Subscription& slot, auto handler) {
-    if (BaseButton* b = ref.Get()) slot = b->onClick().Scoped(handler);
-  };
-  wire(sfxOnButton, _sfxOnClicked, [this] { HandleSfxClick(); });
-  wire(sfxOffButton, _sfxOffClicked, [this] { HandleSfxClick(); });
-  wire(vibrateOnButton, _vibrateOnClicked, [this] { HandleVibrateClick(); });
-  wire(vibrateOffButton, _vibrateOffClicked, [this] { HandleVibrateClick(); });
-  wire(closeButton, _closeClicked, [this] { HandleCloseClick(); });
-  wire(homeButton, _homeClicked, [this] { HandleHomeClick(); });
+  _switches.Wire(
+      sfxOnButton, sfxOffButton, vibrateOnButton, vibrateOffButton, [this] { HandleSfxClick(); },
+      [this] { HandleVibrateClick(); });
+  if (BaseButton* b = closeButton.Get()) _closeClicked = b->onClick().Scoped([this] { HandleCloseClick(); });
+  if (BaseButton* b = homeButton.Get()) _homeClicked = b->onClick().Scoped([this] { HandleHomeClick(); });
   SettingSwitches::SetVersionText(versionText);
   if (BaseButton* b = debugButton.Get()) b->sceneObject().SetActive(false);
 }
@@ -57,11 +52,7 @@ void PausePopup::OnDisable() {
   GameManager::I()->UnPause();
 }
 
-void PausePopup::SetSwitches() {
-  auto common = CommonSaveData::I();
-  SettingSwitches::Set(sfxOnButton, sfxOffButton, common->soundSfx());
-  SettingSwitches::Set(vibrateOnButton, vibrateOffButton, common->vibrate());
-}
+void PausePopup::SetSwitches() { SettingSwitches::Show(sfxOnButton, sfxOffButton, vibrateOnButton, vibrateOffButton); }
 
 void PausePopup::HandleSfxClick() {
   SettingSwitches::FlipSfx();
@@ -95,10 +86,10 @@ void PausePopup::HandleHomeClick() {
   // given-up match behind a cover that never goes.
   GameManager* game = GameManager::I();
   game->StartRoutine(game->CRShowFS(std::make_shared<Shared::Service::Ads::AdPlacement>(kGameEndPlacement),
-                                          kGameEndPlacement, [self](bool /*shown*/) {
-                                            LevelManager::I()->Exit();
-                                            if (PausePopup* popup = self.Get()) popup->Hide();
-                                          }));
+                                    kGameEndPlacement, [self](bool /*shown*/) {
+                                      LevelManager::I()->Exit();
+                                      if (PausePopup* popup = self.Get()) popup->Hide();
+                                    }));
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/UI/Text.h"
+#include "Scripts/View/UI/Setting/SettingSwitches.h"
 #include "Shared/Core/IoC/IIoC.h"
 #include "Shared/Utilities/ISharedUtility.h"
 #include "UtilityFramework/UI/Buttons/BaseButton.h"
@@ -56,10 +57,7 @@ class PausePopup : public SingtonUIView<PausePopup>,
   void SetSwitches();
 
   Shared::Repository::GameEndTracked::GameEndTrackedRepository* _gameEndTrackedRepository = nullptr;
-  Engine::Event<>::Subscription _sfxOnClicked;
-  Engine::Event<>::Subscription _sfxOffClicked;
-  Engine::Event<>::Subscription _vibrateOnClicked;
-  Engine::Event<>::Subscription _vibrateOffClicked;
+  SettingSwitches _switches;
   Engine::Event<>::Subscription _closeClicked;
   Engine::Event<>::Subscription _homeClicked;
 };

@@ -3,7 +3,6 @@
 #include "Platform/Engine/Application.h"
 #include "Scripts/Define/Define.h"
 #include "Scripts/View/Manager/GameManager.h"
-#include "Scripts/View/SaveGame/CommonSaveData.h"
 #include "Scripts/View/UI/GameViews.h"
 #include "Scripts/View/UI/ScreenReport.h"
 #include "Scripts/View/UI/Setting/SettingSwitches.h"
@@ -25,14 +24,10 @@ void SettingPopup::Inject(Shared::Core::IoC::Resolver& resolver) {
 }
 
 void SettingPopup::Init() {
-  auto wire = [](const Engine::Ref<BaseButton>& ref, Engine::Event<>::Subscription& slot, auto handler) {
-    if (BaseButton* b = ref.Get()) slot = b->onClick().Scoped(handler);
-  };
-  wire(sfxOnButton, _sfxOnClicked, [this] { HandleSfxClick(); });
-  wire(sfxOffButton, _sfxOffClicked, [this] { HandleSfxClick(); });
-  wire(vibrateOnButton, _vibrateOnClicked, [this] { HandleVibrateClick(); });
-  wire(vibrateOffButton, _vibrateOffClicked, [this] { HandleVibrateClick(); });
-  wire(closeButton, _closeClicked, [this] { HandleCloseClick(); });
+  _switches.Wire(
+      sfxOnButton, sfxOffButton, vibrateOnButton, vibrateOffButton, [this] { HandleSfxClick(); },
+      [this] { HandleVibrateClick(); });
+  if (BaseButton* b = closeButton.Get()) _closeClicked = b->onClick().Scoped([this] { HandleCloseClick(); });
 
   const bool canEdit = _umpService && _umpService->CanEdit();
   if (Engine::SceneObject* o = editConsentOnButton.Get()) o->SetActive(canEdit);
@@ -65,9 +60,7 @@ void SettingPopup::Show(const Params& params) {
 }
 
 void SettingPopup::SetSwitches() {
-  auto common = CommonSaveData::I();
-  SettingSwitches::Set(sfxOnButton, sfxOffButton, common->soundSfx());
-  SettingSwitches::Set(vibrateOnButton, vibrateOffButton, common->vibrate());
+  SettingSwitches::Show(sfxOnButton, sfxOffButton, vibrateOnButton, vibrateOffButton);
 }
 
 void SettingPopup::HandleSfxClick() {

@@ -7,6 +7,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
+#include "Scripts/View/UI/Setting/SettingSwitches.h"
 #include "Shared/Core/IoC/IIoC.h"
 #include "Shared/Utilities/ISharedUtility.h"
 #include "UtilityFramework/UI/Buttons/BaseButton.h"
@@ -78,10 +79,7 @@ class SettingPopup : public SingtonUIView<SettingPopup>,
   // Nothing reads it.
   Shared::Service::Iap::IIapService* _iapService = nullptr;
   bool _isOpenedFromHome = false;
-  Engine::Event<>::Subscription _sfxOnClicked;
-  Engine::Event<>::Subscription _sfxOffClicked;
-  Engine::Event<>::Subscription _vibrateOnClicked;
-  Engine::Event<>::Subscription _vibrateOffClicked;
+  SettingSwitches _switches;
   Engine::Event<>::Subscription _closeClicked;
   Engine::Event<>::Subscription _doNotSellClicked;
 };

@@ -1,6 +1,7 @@
 #include "Scripts/View/UI/Setting/SettingSwitches.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "Platform/Engine/Application.h"
@@ -9,9 +10,21 @@
 
 namespace Game {
 
-void SettingSwitches::Set(const Engine::Ref<BaseButton>& onButton, const Engine::Ref<BaseButton>& offButton, bool on) {
-  if (BaseButton* b = onButton.Get()) b->sceneObject().SetActive(on);
-  if (BaseButton* b = offButton.Get()) b->sceneObject().SetActive(!on);
+void SettingSwitches::Wire(const Face& sfxOn, const Face& sfxOff, const Face& vibrateOn, const Face& vibrateOff,
+                           const std::function<void()>& onSfx, const std::function<void()>& onVibrate) {
+  const Face* faces[] = {&sfxOn, &sfxOff, &vibrateOn, &vibrateOff};
+  for (std::size_t i = 0; i < _clicks.size(); ++i)
+    if (BaseButton* b = faces[i]->Get()) _clicks[i] = b->onClick().Scoped(i < 2 ? onSfx : onVibrate);
+}
+
+void SettingSwitches::Show(const Face& sfxOn, const Face& sfxOff, const Face& vibrateOn, const Face& vibrateOff) {
+  auto common = CommonSaveData::I();
+  auto show = [](const Face& on, const Face& off, bool value) {
+    if (BaseButton* b = on.Get()) b->sceneObject().SetActive(value);
+    if (BaseButton* b = off.Get()) b->sceneObject().SetActive(!value);
+  };
+  show(sfxOn, sfxOff, common->soundSfx());
+  show(vibrateOn, vibrateOff, common->vibrate());
 }
 
 void SettingSwitches::FlipSfx() {

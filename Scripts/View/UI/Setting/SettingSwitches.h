@@ -2,8 +2,11 @@
 // per state, either flips the setting), and the version label.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/UI/Text.h"
 #include "UtilityFramework/UI/Buttons/BaseButton.h"
@@ -12,8 +15,13 @@ namespace Game {
 
 class SettingSwitches {
  public:
-  // The on button exactly when the setting is on, the off button otherwise.
-  static void Set(const Engine::Ref<BaseButton>& onButton, const Engine::Ref<BaseButton>& offButton, bool on);
+  using Face = Engine::Ref<BaseButton>;
+
+  // Both faces of each switch call its handler.
+  void Wire(const Face& sfxOn, const Face& sfxOff, const Face& vibrateOn, const Face& vibrateOff,
+            const std::function<void()>& onSfx, const std::function<void()>& onVibrate);
+  // Each switch shows its on face exactly when its setting is on, and its off face otherwise.
+  static void Show(const Face& sfxOn, const Face& sfxOff, const Face& vibrateOn, const Face& vibrateOff);
   // Through the profile's setters, which raise their change events.
   static void FlipSfx();
   static void FlipVibrate();
@@ -22,6 +30,9 @@ class SettingSwitches {
   static void SetVersionText(const Engine::Ref<Engine::Text>& text);
   // The current match's play time in whole seconds, held within the range of int.
   static int TotalPlayTimeSeconds();
+
+ private:
+  std::array<Engine::Event<>::Subscription, 4> _clicks;
 };
 
 }  // namespace Game

@@ -15,8 +15,7 @@ using Service::StoreRating::Validation::CustomStoreRatingValidator;
 using FixedRatingRule = TestSupport::FixedRecord<Shared::Entity::StoreRating::StoreRatingConfig>;
 
 std::string Rule(int maxShown, int afterLevel) {
-  return R"({"show_popup":)" + std::to_string(maxShown) + R"(,"show_after_level":)" + std::to_string(afterLevel) +
-         "}";
+  return R"({"show_popup":)" + std::to_string(maxShown) + R"(,"show_after_level":)" + std::to_string(afterLevel) + "}";
 }
 
 class CustomStoreRatingValidatorTest : public TestSupport::EngineTest {
