@@ -10,6 +10,7 @@
 #include "Content/UI/QuitPopupTemplate.h"
 #include "Content/UI/RatingPopupTemplates.h"
 #include "Content/UI/SettingPopupTemplates.h"
+#include "Content/Vortel/VortelTemplates.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
 
 namespace Content {
@@ -22,6 +23,7 @@ void GameTemplates::Register() {
   Shared::View::ParentControl::ParentControlTemplates::Register();
   SkinCatalogue::Register();
   CellTemplates::Register();
+  VortelTemplates::Register();
   CoverTemplates::Register();
   BoosterPopupTemplates::Register();
   SettingPopupTemplates::Register();
