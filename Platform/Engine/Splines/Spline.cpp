@@ -69,12 +69,11 @@ void SplineController::Update() {
   const Spline* path = _spline.get();
   if (!path) return;
   if (path->length() > 0.0f) _position = Wrap01(_position + _speed * Time::deltaTime() / path->length());
-  Vector3 way = path->EvaluateTangent(_position);
-  if (_speed < 0.0f) way = -way;
+  const Vector3 way = path->EvaluateTangent(_position);
   const Vector3 right = Vector3::Cross(Vector3::up(), way).normalized();
   const Vector3 side = right.sqrMagnitude() > 0.0f ? right : Vector3::right();
   transform().SetPosition(path->EvaluatePosition(_position) + side * _offset);
-  transform().SetRotation(Quaternion::LookRotation(way));
+  transform().SetRotation(Quaternion::LookRotation(_speed < 0.0f ? -way : way));
 }
 
 }  // namespace Engine

@@ -36,8 +36,9 @@ class Spline {
 };
 
 // Moves its object along its path every frame at `speed` world units a second (backwards when
-// negative), wrapping at either end, `offset` units to the right of the way of the path, facing
-// the way it travels. Without a path it leaves the object alone.
+// negative), wrapping at either end, facing the way it travels. It keeps `offset` units to the
+// right of the path's own direction, so a lane stays a lane whichever way it is walked. Without a
+// path it leaves the object alone.
 class SplineController : public Behaviour {
   ENGINE_COMPONENT("Engine.SplineController")
 
