@@ -13,7 +13,16 @@
 
 namespace Game {
 
-enum class StoreRewardGrade { None = 0, Smallest = 1, Smaller = 2, Small = 3, Medium = 4, Big = 5, Bigger = 6, Biggest = 7 };
+enum class StoreRewardGrade {
+  None = 0,
+  Smallest = 1,
+  Smaller = 2,
+  Small = 3,
+  Medium = 4,
+  Big = 5,
+  Bigger = 6,
+  Biggest = 7
+};
 
 struct StoreGradeVisualInfo {
   StoreRewardGrade grade = StoreRewardGrade::None;

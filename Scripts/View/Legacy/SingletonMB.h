@@ -3,10 +3,10 @@
 // quits, no instance is handed out again, so nothing is recreated during shutdown.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Log.h"

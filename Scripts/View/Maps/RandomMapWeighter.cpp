@@ -20,7 +20,7 @@ const RandomMapWeighter::MapWeight* RandomMapWeighter::GetRandom() const {
 }
 
 const RandomMapWeighter::MapWeight* RandomMapWeighter::SelectByDraw(const std::vector<const MapWeight*>& entries,
-                                                                     float draw) {
+                                                                    float draw) {
   if (entries.empty()) return nullptr;
   float remainder = draw;
   for (const MapWeight* entry : entries) {

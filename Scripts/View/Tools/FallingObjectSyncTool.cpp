@@ -34,7 +34,8 @@ constexpr std::array<NamedField, 8> kCopiedFields{{
     {"_DMType", [](const FallingObject& f, FallingObject& t) { t.SetDMType(f.DMType()); }},
     {"_uniqueObjectTag", [](const FallingObject& f, FallingObject& t) { t.SetUniqueObjectTag(f.uniqueObjectTag()); }},
     {"_objectTags", [](const FallingObject& f, FallingObject& t) { t.SetObjectTags(f.objectTags()); }},
-    {"_canBeTransparent", [](const FallingObject& f, FallingObject& t) { t.SetCanBeTransparent(f.CanBeTransparent()); }},
+    {"_canBeTransparent",
+     [](const FallingObject& f, FallingObject& t) { t.SetCanBeTransparent(f.CanBeTransparent()); }},
     {"setLayersRecursively", nullptr},
 }};
 

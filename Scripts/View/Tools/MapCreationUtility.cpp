@@ -1,8 +1,8 @@
 #include "Scripts/View/Tools/MapCreationUtility.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Mathf.h"

@@ -1,8 +1,7 @@
-#include "Platform/Engine/LocalizedBehaviour.h"
-
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Localization.h"
+#include "Platform/Engine/LocalizedBehaviour.h"
 #include "Support/EngineFixture.h"
 
 namespace {

@@ -17,7 +17,9 @@ class MovablePrespawn : public Engine::Behaviour {
     std::vector<std::shared_ptr<const Engine::Spline>> splines;
 
     // The first spline; none without one.
-    std::shared_ptr<const Engine::Spline> GetRandomSpline() const { return splines.empty() ? nullptr : splines.front(); }
+    std::shared_ptr<const Engine::Spline> GetRandomSpline() const {
+      return splines.empty() ? nullptr : splines.front();
+    }
   };
 
   // The placement is repeated this many times, identically.

@@ -27,7 +27,9 @@ class MovableRandomWalk : public Engine::Behaviour {
     float maxXOffset = 0.0f;
 
     // The first walk; none without one.
-    const WalkAnimation* GetRandomAnimation() const { return walkAnimations.empty() ? nullptr : &walkAnimations.front(); }
+    const WalkAnimation* GetRandomAnimation() const {
+      return walkAnimations.empty() ? nullptr : &walkAnimations.front();
+    }
   };
 
   EditorReferences references;

@@ -1,9 +1,8 @@
-#include "Platform/Engine/Splines/Spline.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "Platform/Engine/Splines/Spline.h"
 #include "Support/EngineFixture.h"
 
 using Engine::Spline;
@@ -30,7 +29,7 @@ TEST(SplineTest, PositionsFollowTheFractionOfTheLengthClampedToTheEnds) {
     Vector3 tangent;
   };
   const Case cases[] = {
-      {0.0f, {0, 0, 0}, {0, 0, 1}},   {0.25f, {0, 0, 5}, {0, 0, 1}},  {0.75f, {5, 0, 10}, {1, 0, 0}},
+      {0.0f, {0, 0, 0}, {0, 0, 1}},   {0.25f, {0, 0, 5}, {0, 0, 1}}, {0.75f, {5, 0, 10}, {1, 0, 0}},
       {1.0f, {10, 0, 10}, {1, 0, 0}}, {-3.0f, {0, 0, 0}, {0, 0, 1}}, {7.0f, {10, 0, 10}, {1, 0, 0}},
   };
   for (const Case& c : cases) {

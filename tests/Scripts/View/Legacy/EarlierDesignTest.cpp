@@ -105,7 +105,10 @@ class Holder : public SingletonMB<Holder> {
 class SingletonMBTest : public TestSupport::EngineTest {
  protected:
   void TearDown() override { Holder::ResetStatics(); }
-  std::size_t Refusals() { return log().CountContaining(Engine::LogType::Warning, "[Singleton] Instance Game.Tests.Holder is already destroyed. Returning null."); }
+  std::size_t Refusals() {
+    return log().CountContaining(Engine::LogType::Warning,
+                                 "[Singleton] Instance Game.Tests.Holder is already destroyed. Returning null.");
+  }
 };
 
 TEST_F(SingletonMBTest, FindsTheSceneInstanceOrMakesOneKeptAcrossLoads) {
