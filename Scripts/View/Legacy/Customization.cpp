@@ -4,6 +4,7 @@
 #include "Platform/Engine/Prefs.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/Scene.h"
+#include "UtilityFramework/Extensions/StringExtension.h"
 
 namespace Game {
 
@@ -11,18 +12,6 @@ namespace {
 
 // The player's skin is the second one listed.
 constexpr std::size_t kPlayerSkinSlot = 1;
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -41,7 +30,8 @@ void Customization::Awake() {
 }
 
 void Customization::Start() {
-  gamerTagsList = gamerTagsTextFile ? SplitLines(gamerTagsTextFile->text) : std::vector<std::string>{};
+  gamerTagsList =
+      gamerTagsTextFile ? StringExtension::Split(gamerTagsTextFile->text, "\n") : std::vector<std::string>{};
   if (skins.size() <= kPlayerSkinSlot) {
     Engine::Log::Warning("[Customization] fewer than two skins: the player's skin stays empty");
     return;

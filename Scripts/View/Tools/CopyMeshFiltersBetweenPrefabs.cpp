@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "UtilityFramework/Extensions/StringExtension.h"
 
 namespace Game {
 
@@ -69,14 +70,7 @@ std::string CopyMeshFiltersBetweenPrefabs::RemoveParentSuffix(std::string_view p
 }
 
 std::string CopyMeshFiltersBetweenPrefabs::RemoveGrandParentSuffix(std::string_view path) {
-  std::vector<std::string> segments;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t slash = path.find('/', start);
-    segments.emplace_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
+  std::vector<std::string> segments = StringExtension::Split(path, "/");
   if (segments.size() < 3) return std::string(path);
   std::string& grandParent = segments[segments.size() - 3];
   std::string cut;
