@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "Content/GameScene.h"
 #include "Content/GameTemplates.h"
 #include "Content/ProjectLayers.h"
-#include "Content/Skins/SkinCatalogue.h"
 #include "Content/UI/UISceneTemplate.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/DeviceProfile.h"
@@ -60,6 +60,7 @@ void ForgetProcessState() {
   Shared::Service::Ump::UmpFlag::SetIsUmpReady(false);
   Shared::Service::Tracking::StaticEventPropertyRegistry::Clear();
   Shared::Core::Repository::DefaultRepositoryExtensions::Reset();
+  Content::GameScene::Forget();
   CommonSaveData::NewInstance();
   TutorialSaveData::NewInstance();
   PowerupsSaveData::NewInstance();
@@ -107,7 +108,7 @@ std::optional<int> AppRun::Start() {
   if (!_options.deviceProfile.empty() && !Engine::DeviceProfile::LoadFile(_options.deviceProfile)) return 2;
   if (!_options.deviceId.empty()) Engine::Device::SetDeviceUniqueIdentifier(_options.deviceId);
   // Start-up order: runtime, device profile, device id, device guards, save manager, Android
-  // side, remote configuration, installer, skin manager, UI scene, loading. The guards measure the final
+  // side, remote configuration, installer, game scene, UI scene, loading. The guards measure the final
   // device facts and lower its settings before the first scene object exists; the installer sets
   // the frame rate again afterwards. The facts they log are the profile's, not this machine's.
   Engine::Log::Info(
@@ -147,9 +148,9 @@ std::optional<int> AppRun::Start() {
       std::make_shared<Shared::Service::Iap::StoreIapService>(),
       std::string(Shared::Service::Iap::StoreIapService::kFullName));
   _container->FinishInstall();
-  // The skin manager takes its dependencies from the container as it wakes, and reads the profile
-  // the save manager loaded.
-  Content::SkinCatalogue::CreateSkinManager();
+  // The game scene's managers take their dependencies from the container as they wake, and read
+  // the profile the save manager loaded.
+  Content::GameScene::Build();
   // The UI scene takes its dependencies when it wakes, and the start-up's dialogs need it.
   _uiScene = Content::UISceneTemplate::Create();
   // The start-up sequence, as the loading screen starts it.

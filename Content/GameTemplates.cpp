@@ -4,6 +4,7 @@
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
 #include "Content/Skins/SkinCatalogue.h"
+#include "Content/UI/CellTemplates.h"
 #include "Content/UI/QuitPopupTemplate.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
 
@@ -16,6 +17,7 @@ void GameTemplates::Register() {
   QuitPopupTemplate::Register();
   Shared::View::ParentControl::ParentControlTemplates::Register();
   SkinCatalogue::Register();
+  CellTemplates::Register();
 }
 
 }  // namespace Content

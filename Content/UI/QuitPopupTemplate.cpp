@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/UI/UIBuilder.h"
 #include "Platform/Engine/Templates.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectTransform.h"
@@ -16,25 +17,10 @@ namespace {
 using Engine::RectTransform;
 using Engine::Vector2;
 
-RectTransform* Rect(std::string name, Engine::Transform* parent, Vector2 offset, Vector2 size) {
-  RectTransform* rt = RectTransform::Create(std::move(name), parent);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(offset);
-  return rt;
-}
-
-Engine::Text* Label(Engine::Transform& parent, std::string text, Vector2 offset, Vector2 size, int fontSize) {
-  auto* label = Rect("Text", &parent, offset, size)->sceneObject().AddComponent<Engine::Text>();
-  label->SetText(std::move(text));
-  label->SetFontSize(fontSize);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
 BaseButton* MakeButton(Engine::Transform& parent, std::string name, std::string text, Vector2 offset) {
-  RectTransform* rt = Rect(std::move(name), &parent, offset, {360, 140});
+  RectTransform* rt = UIBuilder::Rect(std::move(name), &parent, offset, {360, 140});
   rt->sceneObject().AddComponent<Engine::Image>();
-  Label(*rt, std::move(text), {0, 0}, {360, 140}, 56);
+  UIBuilder::Label("Text", *rt, std::move(text), {0, 0}, {360, 140}, 56);
   auto* button = rt->sceneObject().AddComponent<BaseButton>();
   button->clickScaleEffect = true;
   return button;
@@ -47,9 +33,9 @@ Engine::SceneObject* Build() {
   UIRectExtension::StretchFullParent(*dim);
   dim->sceneObject().AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.7f});
 
-  RectTransform* box = Rect("Content", root, {0, 0}, {900, 600});
+  RectTransform* box = UIBuilder::Rect("Content", root, {0, 0}, {900, 600});
   box->sceneObject().AddComponent<Engine::Image>();
-  Label(*box, "Do you want to quit the game?", {0, 120}, {800, 200}, 60);
+  UIBuilder::Label("Text", *box, "Do you want to quit the game?", {0, 120}, {800, 200}, 60);
   auto* popup = root->sceneObject().AddComponent<Game::QuitPopup>();
   popup->uiLayer = EUILayer::Popup;
   popup->safeArea = box;
