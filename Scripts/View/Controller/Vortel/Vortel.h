@@ -24,6 +24,7 @@
 #include "Scripts/View/Config/BetterEatingData.h"
 #include "Scripts/View/Controller/Vortel/EVortelMode.h"
 #include "Scripts/View/Controller/Vortel/PlayerProfile.h"
+#include "Scripts/View/Controller/Vortel/VortelController.h"
 #include "Scripts/View/Controller/Vortel/VortelCore.h"
 #include "Scripts/View/Controller/Vortel/VortelCrown.h"
 #include "Scripts/View/Controller/Vortel/VortelSizeData.h"
@@ -38,7 +39,6 @@ class ChaosStateService;
 namespace Game {
 
 class FallingObjectBehaviour;
-class VortelController;
 
 // What a power-up that follows the vortel's level offers it (the magnet and the shrink do).
 class IVortelLevelFollower {

@@ -18,8 +18,9 @@ class VortelController : public Engine::Behaviour {
  public:
   // Degrees per second of turn.
   static constexpr float kTurnRate = 720.0f;
-  // Directions this short (a deflection up to 0.1) do not turn the vortel.
-  static constexpr float kDeadZoneSqr = 0.01f;
+  // Directions this short or shorter do not turn the vortel. Compared as a length: 0.1 squared
+  // in floats lies just above 0.01, which would let a deflection of exactly 0.1 turn it.
+  static constexpr float kDeadZone = 0.1f;
 
   bool canMove() const { return _canMove; }
   void SetCanMove(bool canMove) { _canMove = canMove; }
@@ -46,9 +47,8 @@ class VortelController : public Engine::Behaviour {
 
  private:
   bool _canMove = false;
-  Engine::EventToken _timerStarted{};
-  Engine::EventToken _timerEnded{};
-  bool _subscribed = false;
+  Engine::Event<>::Subscription _timerStarted;
+  Engine::Event<>::Subscription _timerEnded;
 };
 
 }  // namespace Game
