@@ -10,6 +10,11 @@ std::string GameViews::Id(std::string_view className) { return "UI/" + std::stri
 
 BaseUIView* GameViews::Get(std::string_view className) {
   const std::string id = Id(className);
+  // The copy showing, so that what the flow asks of a shown view reaches that very view.
+  for (int layer = 0; layer < UIManager::kLayerCount; ++layer)
+    for (const Engine::Ref<BaseUIView>& listed : UIManager::groupOpenMenu(static_cast<EUILayer>(layer)))
+      if (BaseUIView* shown = listed.Get(); shown && shown->id() == id && shown->sceneObject().activeInHierarchy())
+        return shown;
   BaseUIView* view = UIManager::TryCacheMenu(id);
   if (!view) {
     Engine::Log::Info("cannot find path=" + id);
