@@ -12,7 +12,8 @@ void AudioAdPlacement::Inject(Core::IoC::Resolver& resolver) {
 }
 
 void AudioAdPlacement::Start() {
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(&transform())) Utilities::SharedUtilities::RemoveRedImage(*rect);
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(&transform()))
+    Utilities::SharedUtilities::RemoveRedImage(*rect);
 }
 
 void AudioAdPlacement::OnEnable() { AudioAdRegistry::Register(*this); }

@@ -29,8 +29,7 @@ void AudioAdRegistry::Register(AudioAdPlacement& placement) {
 }
 
 void AudioAdRegistry::Remove(AudioAdPlacement& placement) {
-  std::erase_if(Data().placements,
-                [&](const Engine::Ref<AudioAdPlacement>& r) { return r == &placement || !r.Get(); });
+  std::erase_if(Data().placements, [&](const Engine::Ref<AudioAdPlacement>& r) { return r == &placement || !r.Get(); });
   OnPlacementRemovedEvent().Invoke(placement);
 }
 

@@ -61,8 +61,8 @@ void MrecPlacementRect::HideAdByManual() {
 }
 
 Engine::Vector2 MrecPlacementRect::AdPosition() {
-  Engine::Vector2 position = SharedUtilities::GetDpPosition(Engine::RectTransform::Of(sceneObject()), camera.Get(),
-                                                             kAdWidthDp, kAdHeightDp);
+  Engine::Vector2 position =
+      SharedUtilities::GetDpPosition(Engine::RectTransform::Of(sceneObject()), camera.Get(), kAdWidthDp, kAdHeightDp);
   const int fixedDpi = config ? config->FixedDpi() : 0;
   const float screenDpi = Engine::Screen::dpi();
   if (fixedDpi > 0 && screenDpi > static_cast<float>(fixedDpi)) {

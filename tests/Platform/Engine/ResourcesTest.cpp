@@ -15,7 +15,8 @@ struct GameConfig {
   int matchSeconds = 240;
   float botSpeed = 1.0f;
   static constexpr auto JsonFields() {
-    return std::tuple{Json::Field("matchSeconds", &GameConfig::matchSeconds), Json::Field("botSpeed", &GameConfig::botSpeed)};
+    return std::tuple{Json::Field("matchSeconds", &GameConfig::matchSeconds),
+                      Json::Field("botSpeed", &GameConfig::botSpeed)};
   }
 };
 

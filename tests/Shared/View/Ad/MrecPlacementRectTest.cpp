@@ -100,8 +100,8 @@ TEST_F(MrecPlacementRectTest, EnabledBeforeTheServiceIsReadyItShowsInTheFirstFra
   view->sceneObject().SetActive(false);
   EXPECT_EQ(mrec->calls.back(), "Hide home_mrec");
   view->sceneObject().SetActive(true);
-  EXPECT_EQ(mrec->calls, (Strings{"Register home_mrec", "Show home_mrec", "Hide home_mrec", "Register home_mrec",
-                                  "Show home_mrec"}))
+  EXPECT_EQ(mrec->calls,
+            (Strings{"Register home_mrec", "Show home_mrec", "Hide home_mrec", "Register home_mrec", "Show home_mrec"}))
       << "enabling again registers and shows again at once once the flag stands";
 }
 
@@ -112,8 +112,8 @@ struct DpiCase {
 };
 
 TEST_F(MrecPlacementRectTest, ThePositionScalesByScreenOverFixedDpiOnlyWhenTheFixedOneIsSetAndLower) {
-  const DpiCase cases[] = {{480, "320", 1.5f}, {480, "0", 1.0f}, {480, "", 1.0f}, {320, "320", 1.0f},
-                           {240, "320", 1.0f}};
+  const DpiCase cases[] = {
+      {480, "320", 1.5f}, {480, "0", 1.0f}, {480, "", 1.0f}, {320, "320", 1.0f}, {240, "320", 1.0f}};
   Ads::AdFlag::SetIsMrecInitialized(true);
   for (const DpiCase& c : cases) {
     SCOPED_TRACE(std::string("fixed dpi ") + c.fixedDpi);

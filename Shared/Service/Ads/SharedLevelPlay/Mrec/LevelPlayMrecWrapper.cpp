@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Platform/Engine/Time.h"
+#include "Shared/Service/Aps/ApsBid.h"
 #include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdClickedParams.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdLoadFailedParams.h"
@@ -54,8 +55,9 @@ void LevelPlayMrecWrapper::CreateAd() {
   _ad->OnAdClicked.Subscribe([this](const std::optional<LevelPlayAdInfo>& info) { OnAdClicked(info); });
   _ad->OnAdDisplayed.Subscribe(
       [this](const std::optional<LevelPlayAdInfo>&) { _state = MrecLifeCycleState::DisplaySuccess; });
-  _ad->OnAdDisplayFailed.Subscribe(
-      [this](const std::optional<Sdk::Ads::LevelPlayAdDisplayInfoError>&) { _state = MrecLifeCycleState::DisplayFailed; });
+  _ad->OnAdDisplayFailed.Subscribe([this](const std::optional<Sdk::Ads::LevelPlayAdDisplayInfoError>&) {
+    _state = MrecLifeCycleState::DisplayFailed;
+  });
   _ad->OnAdExpanded.Subscribe([](const std::optional<LevelPlayAdInfo>&) {});
   _ad->OnAdCollapsed.Subscribe([](const std::optional<LevelPlayAdInfo>&) {});
   _ad->OnAdLeftApplication.Subscribe([](const std::optional<LevelPlayAdInfo>&) {});
@@ -79,11 +81,8 @@ void LevelPlayMrecWrapper::SendLoad() {
 
 Engine::Routine LevelPlayMrecWrapper::LoadRoutine(std::weak_ptr<LevelPlayMrecWrapper*> self,
                                                   std::shared_ptr<IAsyncOperation<>> bid) {
-  // A bid that never answers must not hold the placement's ad back for good.
-  const double deadline = Engine::Time::realtimeSinceStartupAsDouble() + BidWaitSeconds;
-  Engine::WaitUntil answered{[bid, deadline] {
-    return !bid || bid->IsComplete() || Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
-  }};
+  // Whatever the bid's outcome the load goes out.
+  Engine::WaitUntil answered = Aps::ApsBid::WaitForBid(std::move(bid), BidWaitSeconds);
   co_await answered;
   if (auto alive = self.lock()) {
     (*alive)->_loadCoroutine.Reset();
@@ -130,15 +129,15 @@ void LevelPlayMrecWrapper::OnAdLoaded(const std::optional<LevelPlayAdInfo>& adIn
 
 void LevelPlayMrecWrapper::OnAdLoadFailed(const std::optional<Sdk::Ads::LevelPlayAdError>& error) {
   _state = MrecLifeCycleState::LoadFailed;
-  TrackingUtility::Track(Events::AdLoadFailedParams::Banner(
-      error ? std::to_string(error->ErrorCode) : std::string("1989"),
-      error ? error->ErrorMessage : std::string("error is null"), std::string("null"),
-      error ? error->AdUnitId : std::string("null")));
+  TrackingUtility::Track(
+      Events::AdLoadFailedParams::Banner(error ? std::to_string(error->ErrorCode) : std::string("1989"),
+                                         error ? error->ErrorMessage : std::string("error is null"),
+                                         std::string("null"), error ? error->AdUnitId : std::string("null")));
 }
 
 void LevelPlayMrecWrapper::OnAdClicked(const std::optional<LevelPlayAdInfo>& adInfo) {
-  TrackingUtility::Track(Events::AdClickedParams::Banner(PlacementName, adInfo ? std::optional(adInfo->AdUnitName)
-                                                                               : std::nullopt,
+  TrackingUtility::Track(Events::AdClickedParams::Banner(PlacementName,
+                                                         adInfo ? std::optional(adInfo->AdUnitName) : std::nullopt,
                                                          adInfo ? std::optional(adInfo->AdUnitId) : std::nullopt));
 }
 

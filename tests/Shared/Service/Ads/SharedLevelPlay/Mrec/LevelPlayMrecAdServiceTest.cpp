@@ -33,8 +33,9 @@ class MrecFixture : public TrackingTest::TrackingFixture {
     Ads::AdFlag::ResetForTests();
     resources.Write("Config/Config.json",
                     R"({"is_mrec_id": {"android": "mrec-unit"}, "aps_mrec_300x250": {"android": "mrec-slot"}})");
-    resources.Write("Repository/RepositoryConfigurations.json",
-                    R"({"Shared.Repository.Ads.MrecPositionRepository": {"name": "mrec_position", "default_value": "null"}})");
+    resources.Write(
+        "Repository/RepositoryConfigurations.json",
+        R"({"Shared.Repository.Ads.MrecPositionRepository": {"name": "mrec_position", "default_value": "null"}})");
     Shared::Core::Repository::DefaultRepositoryExtensions::Reset();
   }
   void TearDown() override {
@@ -119,23 +120,23 @@ TEST_P(SecondPositionTest, ASecondRegisterActsOnlyWhenThePositionReallyMoved) {
   EXPECT_EQ(positions().Get()->GetPosition("home"), c.first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SecondPositionTest,
-    ::testing::Values(SecondPositionCase{"Same", {10, 20}, {10, 20}, false},
-                      SecondPositionCase{"WithinAMillionth", {10, 20}, {10.000001f, 20}, false},
-                      SecondPositionCase{"MovedInX", {10, 20}, {10.0001f, 20}, true},
-                      SecondPositionCase{"MovedInY", {10, 20}, {10, 20.001f}, true},
-                      // Near zero the floor is eight of the smallest subnormal floats, not the
-                      // machine epsilon: a tiny but real move still counts.
-                      SecondPositionCase{"BelowTheSubnormalFloor", {0, 0}, {1e-44f, 0}, false},
-                      SecondPositionCase{"TinyMoveFromZero", {0, 0}, {1e-38f, 0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, SecondPositionTest,
+                         ::testing::Values(SecondPositionCase{"Same", {10, 20}, {10, 20}, false},
+                                           SecondPositionCase{"WithinAMillionth", {10, 20}, {10.000001f, 20}, false},
+                                           SecondPositionCase{"MovedInX", {10, 20}, {10.0001f, 20}, true},
+                                           SecondPositionCase{"MovedInY", {10, 20}, {10, 20.001f}, true},
+                                           // Near zero the floor is eight of the smallest subnormal floats, not the
+                                           // machine epsilon: a tiny but real move still counts.
+                                           SecondPositionCase{"BelowTheSubnormalFloor", {0, 0}, {1e-44f, 0}, false},
+                                           SecondPositionCase{"TinyMoveFromZero", {0, 0}, {1e-38f, 0}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MrecFixture, ANewPlacementGetsAMediumRectangleOfTheConfiguredUnitAtItsPosition) {
   InstallService();
   service().Register(AdPlacement("home"), {12.5f, 40});
-  EXPECT_EQ(Calls("LevelPlayBannerAd("),
-            Strings{R"(LevelPlayBannerAd("mrec-unit", "MEDIUM_RECTANGLE", {"x":12.5,"y":40.0}, "home", false, false))"});
+  EXPECT_EQ(
+      Calls("LevelPlayBannerAd("),
+      Strings{R"(LevelPlayBannerAd("mrec-unit", "MEDIUM_RECTANGLE", {"x":12.5,"y":40.0}, "home", false, false))"});
   EXPECT_EQ(Calls("LoadAd("), Strings{R"(LoadAd("mrec-unit"))"}) << "no fetcher bound: loaded at once";
   EXPECT_EQ(wrapper("home").State(), MrecLifeCycleState::LoadStart);
   EXPECT_EQ(wrapper("home").ApsSlotId, "mrec-slot");
