@@ -10,10 +10,27 @@
 #include "Platform/Engine/Files.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Templates.h"
+#include "Platform/Engine/Time.h"
 
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+namespace Detail {
+struct ResourceRequestAccess {
+  static std::shared_ptr<ResourceRequest> Make(std::string_view path, int dueFrame) {
+    auto request = std::make_shared<ResourceRequest>();
+    request->_path = std::string(path);
+    request->_dueFrame = dueFrame;
+    return request;
+  }
+  static int DueFrame(const ResourceRequest& r) { return r._dueFrame; }
+  static void Complete(ResourceRequest& r) {
+    r._asset = Ref<SceneObject>(Templates::Load(r._path));
+    r._done = true;
+  }
+};
+}  // namespace Detail
 
 namespace {
 
@@ -39,6 +56,19 @@ struct ResourceState final : RuntimeModule {
     std::unique_ptr<void, void (*)(void*)> asset;
   };
   std::vector<Config> configs;
+  std::vector<std::shared_ptr<ResourceRequest>> pending;
+
+  // Step 7, with the routines; requests made meanwhile wait for their own frame.
+  void AfterUpdate() override {
+    const int frame = Time::frameCount();
+    std::vector<std::shared_ptr<ResourceRequest>> due;
+    std::erase_if(pending, [&](const std::shared_ptr<ResourceRequest>& r) {
+      if (frame < Detail::ResourceRequestAccess::DueFrame(*r)) return false;
+      due.push_back(r);
+      return true;
+    });
+    for (const auto& request : due) Detail::ResourceRequestAccess::Complete(*request);
+  }
 };
 
 ResourceState& State() { return Runtime::Current().Module<ResourceState>(); }
@@ -95,6 +125,13 @@ bool Resources::HasText(std::string_view path) { return TextFile(path).has_value
 SceneObject* Resources::LoadTemplate(std::string_view path) {
   Count(path);
   return Templates::Load(path);
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadTemplateAsync(std::string_view path) {
+  Count(path);
+  auto request = Detail::ResourceRequestAccess::Make(path, Time::frameCount() + 1);
+  State().pending.push_back(request);
+  return request;
 }
 
 void Resources::UnloadUnusedAssets() { ++State().unloads; }

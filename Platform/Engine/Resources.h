@@ -1,7 +1,8 @@
 // Resources loaded by path from the repository's Resources/ folder (or a folder set by a setting):
 // text by path without extension ("Config/Config" finds Config/Config.json), object templates by
-// path, and configuration assets: a JSON file under Resources/Config/ read into a record type.
-// Loads and the unload and collection hooks are counted per runtime, for tests.
+// path (at once, or on a later frame), and configuration assets: a JSON file under
+// Resources/Config/ read into a record type. Loads and the unload and collection hooks are counted
+// per runtime, for tests.
 #pragma once
 
 #include <filesystem>
@@ -12,11 +13,32 @@
 
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Object.h"
 #include "Platform/Engine/TypeName.h"
 
 namespace Engine {
 
 class SceneObject;
+
+namespace Detail {
+struct ResourceRequestAccess;
+}  // namespace Detail
+
+// An asynchronous template load: done in the routine pass of the frame after the request, with the
+// template's prototype, or with none when no template is registered at the path.
+class ResourceRequest {
+ public:
+  bool isDone() const { return _done; }
+  // Null until done, when nothing was found, and once the prototype is gone.
+  SceneObject* asset() const { return _asset.Get(); }
+
+ private:
+  friend struct Detail::ResourceRequestAccess;
+  std::string _path;
+  int _dueFrame = 0;
+  bool _done = false;
+  Ref<SceneObject> _asset;
+};
 
 // A text resource as loaded assets carry it.
 struct TextAsset {
@@ -37,6 +59,8 @@ class Resources {
   static bool HasText(std::string_view path);
   // The template's prototype (see Templates::Load); null when none is registered at that path.
   static SceneObject* LoadTemplate(std::string_view path);
+  // The same lookup (the exact path, counted as a load) completing on the next frame.
+  static std::shared_ptr<ResourceRequest> LoadTemplateAsync(std::string_view path);
 
   // The configuration asset Config/<name> read into T (missing keys keep T's defaults), loaded
   // once per runtime and shared by every caller; null when the file is missing, or (logged) when

@@ -96,6 +96,7 @@
 #include "Shared/Service/Ads/SharedLevelPlay/FS/ApsVideoFetcher.h"
 #include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdService.h"
 #include "Shared/Service/Ads/SharedLevelPlay/Mrec/ApsMrecFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/Mrec/LevelPlayMrecAdService.h"
 #include "Shared/Service/Ads/SharedLevelPlay/PostHandler/LevelPlayPostInitUmpHandler.h"
 #include "Shared/Service/Ads/SharedLevelPlay/PreHandler/LevelPlayPreInitApsHandler.h"
 #include "Shared/Service/Ads/SharedLevelPlay/RV/ApsRewardFetcher.h"
@@ -300,6 +301,8 @@ BindingTable ProjectBindings() {
   t.Row<LevelPlay::RV::LevelPlayRewardAdService, Shared::Service::Ads::IRewardAd, IInitializable, ISharedUtility,
         Shared::Utilities::ISharedLogTag, Shared::Core::LifeCycle::IFrameUpdate,
         Shared::Core::LifeCycle::IApplicationPause>(34, {ServiceAttribute()});
+  t.Row<LevelPlay::Mrec::LevelPlayMrecAdService, Shared::Service::Ads::IMrecAd, IInitializable, ISharedUtility>(
+      35, {ServiceAttribute()});
   t.Row<LevelPlay::Banner::LevelPlayBannerAdService, Shared::Service::Ads::IBannerAd, IInitializable, ISharedUtility,
         Shared::Core::LifeCycle::IFrameUpdate, Shared::Utilities::ISharedLogTag>(37, {ServiceAttribute()});
   t.Row<Shared::Service::AdQuality::AdQualityService, Shared::Service::AdQuality::IAdQualityService, IInitializable,

@@ -61,6 +61,7 @@ const ExpectedTask kTasks[] = {
     {"SharedUmpService", TaskType::Hard, "failed: "},
     {"FacebookService", TaskType::Free, "pending"},
     {"LevelPlayAdService", TaskType::Free, "pending"},
+    {"LevelPlayMrecAdService", TaskType::Free, "success"},
     {"AdQualityService", TaskType::Free, "pending"},
     {"ErrorTrackingService", TaskType::TimeOut, "success"},
     {"AudioMediator", TaskType::TimeOut, "success"},

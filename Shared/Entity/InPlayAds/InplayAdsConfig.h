@@ -1,8 +1,10 @@
 // The remote in-play ad placements: for each placement name the in-play ad names to try, first
-// preferred.
+// preferred. A record without "placements" leaves the mediators' lists as they were, so its absence
+// is kept apart from an empty map.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,7 +18,7 @@ struct InplayAdsConfig {
   static constexpr std::string_view kFullName = "Shared.Entity.InPlayAds.InplayAdsConfig";
 
   bool Unlocked = false;
-  std::map<std::string, std::vector<std::string>> Placements;
+  std::optional<std::map<std::string, std::vector<std::string>>> Placements;
 
   static constexpr auto JsonFields() {
     return std::tuple{Engine::Json::Field("unlocked", &InplayAdsConfig::Unlocked),

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "Platform/Engine/Time.h"
 #include "Platform/Sdk/Ads/IronSource.h"
 
 namespace Shared::Service::Aps {
@@ -41,6 +42,13 @@ std::shared_ptr<Core::Async::IAsyncOperation<>> ApsBid::RequestBanner(
   OnWinHandOver(request, slotId, &Sdk::Aps::APSMediationUtils::GetBannerNetworkData, operation);
   request.LoadAd();
   return operation;
+}
+
+Engine::WaitUntil ApsBid::WaitForBid(std::shared_ptr<Core::Async::IAsyncOperation<>> bid, float seconds) {
+  const double deadline = Engine::Time::realtimeSinceStartupAsDouble() + seconds;
+  return Engine::WaitUntil{[bid = std::move(bid), deadline] {
+    return !bid || bid->IsComplete() || Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
+  }};
 }
 
 }  // namespace Shared::Service::Aps

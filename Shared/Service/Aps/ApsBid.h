@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Engine/Routine.h"
 #include "Platform/Sdk/Aps/Aps.h"
 #include "Shared/Core/Async/SharedAsyncOperation.h"
 #include "Shared/Core/IoC/Container.h"
@@ -31,6 +32,9 @@ class ApsBid {
   // with ErrorText. The slot id is sent as given, even when empty.
   static std::shared_ptr<Core::Async::IAsyncOperation<>> RequestBanner(
       int width, int height, const std::string& slotId, const Repository::Ump::UsPrivacyStringRepository* repository);
+  // The wait of a load for its bid: over once the bid has answered (or there is none) or once
+  // `seconds` of real time have passed, so that a bid that never answers holds no ad back.
+  static Engine::WaitUntil WaitForBid(std::shared_ptr<Core::Async::IAsyncOperation<>> bid, float seconds);
 };
 
 // The base of every bid fetcher: the stored US-privacy string it sends with its requests.

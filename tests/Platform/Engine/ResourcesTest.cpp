@@ -15,7 +15,8 @@ struct GameConfig {
   int matchSeconds = 240;
   float botSpeed = 1.0f;
   static constexpr auto JsonFields() {
-    return std::tuple{Json::Field("matchSeconds", &GameConfig::matchSeconds), Json::Field("botSpeed", &GameConfig::botSpeed)};
+    return std::tuple{Json::Field("matchSeconds", &GameConfig::matchSeconds),
+                      Json::Field("botSpeed", &GameConfig::botSpeed)};
   }
 };
 
@@ -70,6 +71,23 @@ TEST_F(ResourcesTest, TemplatesAndHooksAreCounted) {
   GC::Collect();
   EXPECT_EQ(Resources::unloadUnusedAssetsCount(), 2);
   EXPECT_EQ(GC::collectCount(), 1);
+}
+
+TEST_F(ResourcesTest, AnAsynchronousTemplateLoadCompletesOnTheNextFrameByExactPath) {
+  Templates::Register("Props/Crate", [] { return SceneObject::Create("Crate"); });
+  auto crate = Resources::LoadTemplateAsync("Props/Crate");
+  auto missing = Resources::LoadTemplateAsync("Props/None");
+  auto withExtension = Resources::LoadTemplateAsync("Props/Crate.json");
+  EXPECT_FALSE(crate->isDone()) << "never within the requesting frame";
+  EXPECT_EQ(crate->asset(), nullptr);
+  Step();
+  ASSERT_TRUE(crate->isDone());
+  EXPECT_EQ(crate->asset(), Resources::LoadTemplate("Props/Crate")) << "the same prototype";
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_EQ(missing->asset(), nullptr);
+  EXPECT_EQ(withExtension->asset(), nullptr);
+  EXPECT_EQ(Resources::LoadCount("Props/Crate"), 2);
+  Templates::Unregister("Props/Crate");
 }
 
 TEST(ResourcesRootTest, DefaultRootIsTheSourceTreeResourcesFolder) {

@@ -86,7 +86,7 @@ TEST(AdConfigsTest, RuleRecordsWriteTheirPrivateFieldsOnlyAndMissingKeysKeepThei
 
   auto inPlay = Parse<Shared::Entity::InPlayAds::InplayAdsConfig>(R"({"placements": {"home": ["b", "a"]}})");
   EXPECT_FALSE(inPlay.Unlocked);
-  EXPECT_EQ(inPlay.Placements.at("home"), (std::vector<std::string>{"b", "a"})) << "the list keeps its order";
+  EXPECT_EQ(inPlay.Placements->at("home"), (std::vector<std::string>{"b", "a"})) << "the list keeps its order";
   // A value of the wrong type fails the read, naming the field, for the repository base to handle.
   EXPECT_THROW(Parse<InterstitialConfig>(R"({"time_interval": "30"})"), Engine::JsonError);
 }

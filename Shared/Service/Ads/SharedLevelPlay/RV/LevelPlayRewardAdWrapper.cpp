@@ -8,6 +8,7 @@
 #include "Shared/Service/Ads/AdEvents.h"
 #include "Shared/Service/Ads/Extensions.h"
 #include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdInfoExtensions.h"
+#include "Shared/Service/Aps/ApsBid.h"
 #include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
 #include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdClickedParams.h"
@@ -137,12 +138,8 @@ void LevelPlayRewardAdWrapper::SendLoad() {
 
 Engine::Routine LevelPlayRewardAdWrapper::LoadRoutine(std::weak_ptr<LevelPlayRewardAdWrapper*> self,
                                                       std::shared_ptr<IAsyncOperation<>> bid) {
-  // Whatever the bid's outcome the load goes out; a bid that never answers must not hold the
-  // unit in LoadStarted for the rest of the run.
-  const double deadline = Engine::Time::realtimeSinceStartupAsDouble() + BidWaitSeconds;
-  Engine::WaitUntil answered{[bid, deadline] {
-    return !bid || bid->IsComplete() || Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
-  }};
+  // Whatever the bid's outcome the load goes out.
+  Engine::WaitUntil answered = Aps::ApsBid::WaitForBid(std::move(bid), BidWaitSeconds);
   co_await answered;
   if (auto alive = self.lock()) {
     (*alive)->_loadCoroutine.Reset();
