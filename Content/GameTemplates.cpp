@@ -6,6 +6,7 @@
 #include "Content/Skins/SkinCatalogue.h"
 #include "Content/UI/CellTemplates.h"
 #include "Content/UI/QuitPopupTemplate.h"
+#include "Content/Vortel/VortelTemplates.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
 
 namespace Content {
@@ -18,6 +19,7 @@ void GameTemplates::Register() {
   Shared::View::ParentControl::ParentControlTemplates::Register();
   SkinCatalogue::Register();
   CellTemplates::Register();
+  VortelTemplates::Register();
 }
 
 }  // namespace Content

@@ -87,8 +87,10 @@
 #include "Shared/Repository/Ump/UsPrivacyStringRepository.h"
 #include "Shared/Repository/Vibration/VibrationEnableRepository.h"
 #include "Shared/Service/AdQuality/AdQualityService.h"
+#include "Shared/Service/Ads/BannerAdsPlacementService.h"
 #include "Shared/Service/Ads/Common/RewardedAdLocalizationFailMessageResolver.h"
 #include "Shared/Service/Ads/SharedLevelPlay/Banner/ApsBannerFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/Banner/LevelPlayBannerAdService.h"
 #include "Shared/Service/Ads/SharedLevelPlay/FS/ApsStaticFetcher.h"
 #include "Shared/Service/Ads/SharedLevelPlay/FS/ApsVideoFetcher.h"
 #include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdService.h"
@@ -290,11 +292,15 @@ BindingTable ProjectBindings() {
         Shared::Utilities::ISharedLogTag>(30, {ServiceAttribute()});
   t.Row<Shared::Service::AppMetrica::AppMetricaService, Shared::Service::AppMetrica::IAppMetricaService,
         IInitializable>(31, {ServiceAttribute()});
+  t.Row<Shared::Service::Ads::BannerAdsPlacementService, Shared::Service::Ads::IBannerAdsPlacementService>(
+      32, {ServiceAttribute()});
   t.Row<LevelPlay::LevelPlayAdService, Shared::Service::Ads::IAdService, IInitializable, ISharedUtility,
         Shared::Core::LifeCycle::IApplicationPause>(33, {ServiceAttribute()});
   t.Row<LevelPlay::RV::LevelPlayRewardAdService, Shared::Service::Ads::IRewardAd, IInitializable, ISharedUtility,
         Shared::Utilities::ISharedLogTag, Shared::Core::LifeCycle::IFrameUpdate,
         Shared::Core::LifeCycle::IApplicationPause>(34, {ServiceAttribute()});
+  t.Row<LevelPlay::Banner::LevelPlayBannerAdService, Shared::Service::Ads::IBannerAd, IInitializable, ISharedUtility,
+        Shared::Core::LifeCycle::IFrameUpdate, Shared::Utilities::ISharedLogTag>(37, {ServiceAttribute()});
   t.Row<Shared::Service::AdQuality::AdQualityService, Shared::Service::AdQuality::IAdQualityService, IInitializable,
         ISharedUtility, Shared::Utilities::ISharedLogTag>(38, {ServiceAttribute()});
   t.Row<Tracking::TrackingService, Tracking::ITrackingService, ISharedUtility>(39, {ServiceAttribute(false)});

@@ -71,8 +71,10 @@ class StringExtension {
   // standard output.
   static bool IsValidJsonFormat(std::string_view strInput);
 
- private:
+  // Without the white space around it.
   static std::string_view Trim(std::string_view s);
+
+ private:
   static bool NamesEqual(std::string_view a, std::string_view b, bool ignoreCase);
   static std::optional<std::int64_t> ParseInteger(std::string_view s);
 };

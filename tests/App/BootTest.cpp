@@ -65,6 +65,7 @@ const ExpectedTask kTasks[] = {
     {"ErrorTrackingService", TaskType::TimeOut, "success"},
     {"AudioMediator", TaskType::TimeOut, "success"},
     {"LevelPlayRewardAdService", TaskType::TimeOut, "success"},
+    {"LevelPlayBannerAdService", TaskType::TimeOut, "success"},
 };
 
 // What an event carries besides its own parameters: nothing of the game's context (its context is

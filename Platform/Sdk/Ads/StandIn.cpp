@@ -130,6 +130,14 @@ void StandIn::RaiseClicked(const std::string& adUnitId) {
   ForEachLive(adUnitId, [](Detail::AdState& a) { a.OnAdClicked.Invoke(a.info); });
 }
 
+void StandIn::RaiseLoadFailed(const std::string& adUnitId, const std::optional<LevelPlayAdError>& error) {
+  ForEachLive(adUnitId, [&error](Detail::AdState& a) {
+    a.loaded = false;
+    a.info.reset();
+    a.OnAdLoadFailed.Invoke(error);
+  });
+}
+
 void StandIn::RaiseInfoChanged(const std::string& adUnitId, const LevelPlayAdInfo& info) {
   ForEachLive(adUnitId, [&info](Detail::AdState& a) {
     a.info = info;

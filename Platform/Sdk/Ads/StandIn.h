@@ -123,6 +123,8 @@ class StandIn final : public StandInModule<StandIn, LevelPlayScript> {
 
   // ---- callbacks a test raises directly on every live ad object of a unit ----
   void RaiseClicked(const std::string& adUnitId);
+  // A load failure, with the error the SDK hands over (none: the SDK gave no error object).
+  void RaiseLoadFailed(const std::string& adUnitId, const std::optional<LevelPlayAdError>& error);
   void RaiseInfoChanged(const std::string& adUnitId, const LevelPlayAdInfo& info);
   void RaiseClosed(const std::string& adUnitId);
   void RaiseRewarded(const std::string& adUnitId);

@@ -21,6 +21,8 @@ class ChaosStateService final {
   // The container gives the chaos-state rule's repository (bound under this contract).
   void Inject(Shared::Core::IoC::Resolver& resolver) { _configRepository = resolver.TryResolve<ConfigRepository>(); }
   void SetConfigRepository(ConfigRepository* repository) { _configRepository = repository; }
+  // Null when the container had none; the vortel reads the chaos speed from it on every call.
+  ConfigRepository* configRepository() const { return _configRepository; }
 
   // playerLevel when chaos mode starts at that growth level, else -1.
   int ValidateChaosMode(int playerLevel) const;

@@ -1,6 +1,9 @@
 #include "Scripts/View/Controller/FallingObjects/FallingObjectBehaviour.h"
 
+#include "Scripts/Define/Tags.h"
 #include "Scripts/View/Controller/FallingObjects/FallingObject.h"
+#include "Scripts/View/Controller/Vortel/Vortel.h"
+#include "UtilityFramework/Utils/BehaviourExtension.h"
 
 namespace Game {
 
@@ -33,6 +36,43 @@ bool FallingObjectBehaviour::IsValidTarget(int level) const {
   if (_isDestroyed || !prop || prop->OnlyForPlayer()) return false;
   if (transform().position().y < 0.0f) return false;
   return level >= prop->BotSizeRequired();
+}
+
+void FallingObjectBehaviour::OnTriggerEnter(Engine::Collider& other) {
+  if (_isDestroyed) return;
+  if (Vortel* vortel = other.GetComponentInParent<Vortel>(true)) vortel->AddObject(this);
+  if (other.sceneObject().tag() == Tags::SLIME_CORE) EatFallingObject(other);
+}
+
+void FallingObjectBehaviour::OnTriggerExit(Engine::Collider& other) {
+  if (!_isDestroyed && other.sceneObject().tag() == Tags::PIPE_BOTTOM) EatFallingObject(other);
+}
+
+bool FallingObjectBehaviour::isPaid() const {
+  const FallingObject* prop = fallingObject();
+  return prop && prop->_isPaid;
+}
+
+void FallingObjectBehaviour::EatFallingObject(Engine::Collider& other) {
+  Vortel* vortel = other.GetComponentInParent<Vortel>(true);
+  FallingObject* prop = fallingObject();
+  if (!vortel || !prop) return;
+  const int requirement = prop->GetLevel(vortel->IsMainPlayer());
+  if (vortel->GetLevel() < requirement) return;
+  vortel->RemoveObject(this);
+  // Paid once: a prop that reaches a second scoring collider before its disposal, or one that
+  // several behaviours carry, would otherwise count again toward score and growth.
+  if (prop->_isPaid) return;
+  prop->_isPaid = true;
+  vortel->AddScore(requirement);
+  DelayDisableObject();
+}
+
+void FallingObjectBehaviour::DelayDisableObject() {
+  if (!isActiveAndEnabled()) return;
+  BehaviourExtension::InvokeDelay(this, kDisposalDelay, [self = Engine::Ref<FallingObjectBehaviour>(this)] {
+    if (FallingObjectBehaviour* b = self.Get()) b->DisableObject();
+  });
 }
 
 }  // namespace Game

@@ -1,12 +1,13 @@
-// The base of every behaviour a swallowable prop carries: the disposal of the prop once a vortel
-// has paid for it, its disposal event, and the queries bots and tools make of a prop. The concrete
-// variants differ only in how they dispose of the prop.
+// The base of every behaviour a swallowable prop carries: the payment of the vortel that swallowed
+// the prop, the disposal of the prop a second later, its disposal event, and the queries bots and
+// tools make of a prop. The concrete variants differ only in how they dispose of the prop.
 #pragma once
 
 #include <vector>
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/Physics/Collider.h"
 
 namespace Game {
 
@@ -44,9 +45,24 @@ class FallingObjectBehaviour : public Engine::Behaviour {
   bool IsValidTarget(int level) const;
   Engine::Transform* GetTargetTransform() const { return cachedTransform(); }
 
+  // Seconds of scaled time between the payment and the disposal.
+  static constexpr float kDisposalDelay = 1.0f;
+  // A contact with a vortel's scoring collider: the vortel of `other` big enough for the prop takes
+  // it off its eating list and, at the prop's first such contact through any of its behaviours and
+  // for any vortel, is paid the requirement; the disposal follows a second later.
+  void EatFallingObject(Engine::Collider& other);
+  // The disposal a second from now, unless this behaviour is inactive or disabled.
+  void DelayDisableObject();
+  // True once a vortel was paid for the prop.
+  bool isPaid() const;
+
  protected:
   FallingObjectBehaviour() = default;
   void Awake() override;
+  // Entering any trigger of a vortel lists the prop there; entering its "SlimeCore" pays.
+  void OnTriggerEnter(Engine::Collider& other) override;
+  // Leaving a vortel's "PipeBottom" pays.
+  void OnTriggerExit(Engine::Collider& other) override;
 
   // Nothing writes these.
   int _vortelId = 0;
@@ -59,6 +75,8 @@ class FallingObjectBehaviour : public Engine::Behaviour {
   Engine::Ref<Engine::Transform> _cachedTransform;
   Engine::Ref<FallingObject> _fallingObject;
   bool _isDestroyed = false;
+  // Kept on the prop's FallingObject, shared by all its behaviours.
+  bool _isPaid = false;
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../Tracking/TrackingFixture.h"
+#include "../FormatTestSupport.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Sdk/Ads/StandIn.h"
@@ -36,31 +37,6 @@ using RV::LifeCycleState;
 using Shared::Service::NotificationCenter::SharedNotificationCenter;
 using Strings = std::vector<std::string>;
 using ShowOp = std::shared_ptr<Shared::Core::Async::IAsyncOperation<RewardedAdOperation>>;
-
-std::shared_ptr<Shared::Core::Async::IAsyncOperation<>> Done() {
-  auto done = std::make_shared<Shared::Core::Async::SharedAsyncOperation<>>();
-  done->Success();
-  return done;
-}
-
-// The ad facade as the rewarded service sees it: only whether the SDK is started, and how often
-// that was asked.
-class FakeAdService final : public Ads::IAdService {
- public:
-  static constexpr std::string_view kFullName = "Test.FakeAdService";
-  bool started = true;
-  mutable int asked = 0;
-
-  bool IsInitialized() const override {
-    ++asked;
-    return started;
-  }
-  std::shared_ptr<Shared::Core::Async::IAsyncOperation<>> Initialize() override { return Done(); }
-  Ads::IBannerAd& BannerAd() override { throw std::logic_error("unused"); }
-  Ads::IInterstitialAd& InterstitialAd() override { throw std::logic_error("unused"); }
-  Ads::IRewardAd& RewardAd() override { throw std::logic_error("unused"); }
-  void LaunchTestSuite() override {}
-};
 
 struct UnitEntry {
   std::string id;
@@ -117,7 +93,7 @@ class RewardFixture : public TrackingTest::TrackingFixture {
       t.Row<Shared::Service::Ads::SharedLevelPlay::LevelPlayAdService, Ads::IAdService, IInitializable>(
           33, {ServiceAttribute()});
     else
-      container->BindInstance<FakeAdService, Ads::IAdService>(facade, "Test.FakeAdService");
+      container->BindInstance<AdsTesting::StartedAdService, Ads::IAdService>(facade, "Test.StartedAdService");
     t.Row<LevelPlayRewardAdService, Ads::IRewardAd, IInitializable, Shared::Core::LifeCycle::IFrameUpdate,
           Shared::Core::LifeCycle::IApplicationPause>(34, {ServiceAttribute()});
     t.Row<Shared::Repository::Ads::MultipleRewardedAdsConfigRepository>(80, {RepositoryAttribute()});
@@ -131,18 +107,8 @@ class RewardFixture : public TrackingTest::TrackingFixture {
   LevelPlayRewardAdService& service() { return *container->Resolve<LevelPlayRewardAdService>(); }
   LevelPlayRewardAdWrapper& wrapper(std::size_t i) { return *service().Wrappers().at(i); }
   Sdk::Ads::StandIn& levelPlay() { return Sdk::Ads::StandIn::Current(); }
-  Sdk::Ads::AdUnitScript& Script(const std::string& unit) {
-    auto& units = levelPlay().script().units;
-    auto it = std::find_if(units.begin(), units.end(), [&](const auto& u) { return u.adUnitId == unit; });
-    if (it != units.end()) return *it;
-    units.push_back({});
-    units.back().adUnitId = unit;
-    return units.back();
-  }
-  long Calls(const std::string& prefix) {
-    return std::count_if(levelPlay().calls().begin(), levelPlay().calls().end(),
-                         [&](const std::string& c) { return c.starts_with(prefix); });
-  }
+  Sdk::Ads::AdUnitScript& Script(const std::string& unit) { return AdsTesting::UnitScript(unit); }
+  long Calls(const std::string& prefix) { return AdsTesting::CallCount(prefix); }
   // Steps up to and through the next frame whose count is a multiple of 150.
   void StepToLoadPass(float dt = 1.0f / 60.0f) {
     do Step(1, dt);
@@ -155,7 +121,7 @@ class RewardFixture : public TrackingTest::TrackingFixture {
     Step();
   }
 
-  std::shared_ptr<FakeAdService> facade = std::make_shared<FakeAdService>();
+  std::shared_ptr<AdsTesting::StartedAdService> facade = std::make_shared<AdsTesting::StartedAdService>();
   Strings posted;
   int completedEvents = 0;
 
@@ -434,7 +400,7 @@ TEST_F(RewardFixture, AShowBeforeTheLoopStartsIsKeptUntilTheLoopRuns) {
 TEST_F(RewardFixture, AShowBeforeInitializeFailsAtOnce) {
   WriteRemoteUnits(std::nullopt);
   using namespace Shared::Core::IoC;
-  container->BindInstance<FakeAdService, Ads::IAdService>(facade, "Test.FakeAdService");
+  container->BindInstance<AdsTesting::StartedAdService, Ads::IAdService>(facade, "Test.StartedAdService");
   BindingTable t;
   t.Row<LevelPlayRewardAdService, Ads::IRewardAd>(34, {ServiceAttribute(false)});
   Install(std::move(t));
