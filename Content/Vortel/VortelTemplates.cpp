@@ -11,6 +11,7 @@
 #include "Scripts/Define/Layers.h"
 #include "Scripts/Define/Tags.h"
 #include "Scripts/View/Controller/Vortel/Vortel.h"
+#include "Scripts/View/Controller/Vortel/VortelJoystickController.h"
 
 namespace Content {
 
@@ -97,6 +98,7 @@ Engine::SceneObject* BuildVortel(bool isMainPlayer) {
 
   auto* vortel = root->AddComponent<Game::Vortel>();
   vortel->_isMainPlayer = isMainPlayer;
+  if (isMainPlayer) root->AddComponent<Game::VortelJoystickController>();
   vortel->betterEatingData = {5.0f, 10.0f, -2.0f, 5.0f};
   Game::Vortel::EditorReferences& refs = vortel->references;
   refs.powerUps = &powerUps->transform();

@@ -17,8 +17,8 @@
 //   - the scoring triggers near the pipe's bottom ("SlimeCore") and below it ("PipeBottom").
 // The triggers are the vortel's trigger objects (its enter layer); the pipe and the scoring
 // triggers its collider objects (its alternate layer, met only by the props it swallows).
-// Skin anchor, labels, crown, particles and the heading arrow complete it; the steering comes
-// with its own behaviours.
+// Skin anchor, labels, crown, particles and the heading arrow complete it. The player's vortel
+// steers from the joystick; the bots' steering comes with its own behaviours.
 #pragma once
 
 #include <string_view>

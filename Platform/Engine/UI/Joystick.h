@@ -5,10 +5,9 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/UI/PointerEventData.h"
+#include "Platform/Engine/UI/RectTransform.h"
 
 namespace Engine {
-
-class RectTransform;
 
 class Joystick : public Behaviour,
                  public IPointerDownHandler,

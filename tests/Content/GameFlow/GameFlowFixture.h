@@ -302,10 +302,11 @@ class GameFlowTest : public TestSupport::ViewTest {
                                                                             "IapItems");
     container.BindInstance(std::make_shared<Repository::HalloweenSkin::HalloweenSkin2025Repository>(), "Halloween");
     tracking.startCount = startCount.get();
-    Game::LevelManager::SetLineUp([this] { return &lineUp; });
     SaveManager::ResetInstance();
     SaveManager::I();
     scene = Content::GameScene::Build();
+    // In place of the scene's vortel registry, which Build hands to the level manager.
+    Game::LevelManager::SetLineUp([this] { return &lineUp; });
     journal.clear();
     gameStates = Game::GameManager::OnGameStateChanged().Scoped(
         [this](Game::EGameState s) { journal.push_back("game:" + Engine::Enum<Game::EGameState>::Name(s)); });
