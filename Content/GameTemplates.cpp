@@ -4,8 +4,12 @@
 #include "Content/Maps/MapBuilder.h"
 #include "Content/Props/PropTemplates.h"
 #include "Content/Skins/SkinCatalogue.h"
+#include "Content/UI/BoosterPopupTemplates.h"
 #include "Content/UI/CellTemplates.h"
+#include "Content/UI/CoverTemplates.h"
 #include "Content/UI/QuitPopupTemplate.h"
+#include "Content/UI/RatingPopupTemplates.h"
+#include "Content/UI/SettingPopupTemplates.h"
 #include "Content/Vortel/VortelTemplates.h"
 #include "Shared/View/ParentControl/ParentControlTemplates.h"
 
@@ -20,6 +24,10 @@ void GameTemplates::Register() {
   SkinCatalogue::Register();
   CellTemplates::Register();
   VortelTemplates::Register();
+  CoverTemplates::Register();
+  BoosterPopupTemplates::Register();
+  SettingPopupTemplates::Register();
+  RatingPopupTemplates::Register();
 }
 
 }  // namespace Content

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "UtilityFramework/Extensions/UIRectExtension.h"
+
 namespace Content {
 
 Engine::RectTransform* UIBuilder::Rect(std::string name, Engine::Transform* parent, Engine::Vector2 offset,
@@ -26,6 +28,27 @@ Engine::Text* UIBuilder::Label(std::string name, Engine::Transform& parent, std:
   label->SetFontSize(fontSize);
   label->SetRaycastTarget(false);
   return label;
+}
+
+BaseButton* UIBuilder::Button(std::string name, Engine::Transform& parent, std::string text, Engine::Vector2 offset,
+                              Engine::Vector2 size) {
+  Engine::RectTransform* rt = Rect(std::move(name), &parent, offset, size);
+  rt->sceneObject().AddComponent<Engine::Image>();
+  if (!text.empty()) Label("Text", *rt, std::move(text), {0, 0}, size, 52);
+  auto* button = rt->sceneObject().AddComponent<BaseButton>();
+  button->clickScaleEffect = true;
+  return button;
+}
+
+Engine::RectTransform* UIBuilder::DimmedRoot(std::string name, Engine::Vector2 boxSize, Engine::RectTransform*& box) {
+  Engine::RectTransform* root = Engine::RectTransform::Create(std::move(name));
+  UIRectExtension::StretchFullParent(*root);
+  Engine::RectTransform* dim = Engine::RectTransform::Create("DimBackground", root);
+  UIRectExtension::StretchFullParent(*dim);
+  dim->sceneObject().AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.7f});
+  box = Rect("Content", root, {0, 0}, boxSize);
+  box->sceneObject().AddComponent<Engine::Image>();
+  return root;
 }
 
 }  // namespace Content

@@ -7,6 +7,7 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/Vector.h"
+#include "UtilityFramework/UI/Buttons/BaseButton.h"
 
 namespace Content {
 
@@ -21,6 +22,12 @@ class UIBuilder {
   // A text that lets taps through.
   static Engine::Text* Label(std::string name, Engine::Transform& parent, std::string text, Engine::Vector2 offset,
                              Engine::Vector2 size, int fontSize);
+  // A button that bounces on click: an image with its label over it (none when the text is empty).
+  static BaseButton* Button(std::string name, Engine::Transform& parent, std::string text, Engine::Vector2 offset,
+                            Engine::Vector2 size);
+  // A full-screen root that dims what lies under it, holding a centred box of `boxSize`, which is
+  // given back through `box`.
+  static Engine::RectTransform* DimmedRoot(std::string name, Engine::Vector2 boxSize, Engine::RectTransform*& box);
 };
 
 }  // namespace Content

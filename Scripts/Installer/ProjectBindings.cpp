@@ -32,6 +32,7 @@
 #include "Scripts/Service/Loading/LoadingPreInitHandler.h"
 #include "Scripts/Service/Loading/ParentControlLoadingPostInitHandler.h"
 #include "Scripts/Service/SkinReward/Validation/SkinRewardValidator.h"
+#include "Scripts/Service/StoreRating/Validation/CustomStoreRatingValidator.h"
 #include "Shared/Core/Repository/Audio/AudioClipRepository.h"
 #include "Shared/Core/Repository/Template/FeatureTemplateRepository.h"
 #include "Shared/Core/View/Binding/Container/BindContainer.h"
@@ -466,6 +467,8 @@ BindingTable ProjectBindings() {
         TrackingEventHandler, ISharedUtility>(161, {ComponentAttribute()});
   t.Row<EventModify::TrackingEventTimeModifier, EventModify::ITrackingEventModifyHandler, TrackingEventHandler>(
       162, {ComponentAttribute()});
+  t.Row<::Service::StoreRating::Validation::CustomStoreRatingValidator, Shared::Core::Validator::IValidator<>,
+        Shared::Utilities::ISharedUtility, Shared::Utilities::ISharedLogTag>(163, {ComponentAttribute()});
   t.Row<Shared::Service::StoreRating::Validation::StoreRatingValidator,
         Shared::Service::StoreRating::Validation::IStoreRatingValidator, Shared::Core::Validator::IValidator<>,
         Shared::Utilities::ISharedLogTag>(164, {ComponentAttribute()});

@@ -240,6 +240,8 @@ class GameFlowTest : public TestSupport::ViewTest {
     ViewTest::SetUp();
     Shown::Count().clear();
     Shown::Last().clear();
+    // The game's templates first, so that the stand-ins below replace its screens of the same ids.
+    Content::GameTemplates::Register();
     RegisterView<LoadingMenu>();
     RegisterView<HomeMenu>();
     RegisterView<IngameMenu>();
@@ -255,7 +257,6 @@ class GameFlowTest : public TestSupport::ViewTest {
       root->AddComponent<Game::Map>();
       return root;
     });
-    Content::GameTemplates::Register();
 
     for (auto reset : {&CommonSaveData::NewInstance, &TutorialSaveData::NewInstance, &PowerupsSaveData::NewInstance,
                        &SkinSaveData::NewInstance})

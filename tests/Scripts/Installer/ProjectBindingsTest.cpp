@@ -216,7 +216,7 @@ TEST(ProjectBindingsTest, EveryMarkedClassOfThePlatformServicesHasItsRow) {
   std::set<int> bound;
   for (const auto* row : table.Ordered()) bound.insert(row->rank);
   const std::pair<int, int> ranges[] = {{9, 10},  {12, 13},   {15, 18},   {20, 31},
-                                        {40, 40}, {124, 139}, {148, 157}, {164, 164}};
+                                        {40, 40}, {124, 139}, {148, 157}, {163, 164}};
   for (const auto& [first, last] : ranges)
     for (int rank = first; rank <= last; ++rank)
       EXPECT_TRUE(bound.contains(rank)) << "rank " << rank << ", " << kExpected[rank - 1].fullName;
