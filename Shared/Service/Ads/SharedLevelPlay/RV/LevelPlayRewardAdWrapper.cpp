@@ -1,15 +1,11 @@
 #include "Shared/Service/Ads/SharedLevelPlay/RV/LevelPlayRewardAdWrapper.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "Platform/Engine/Time.h"
 #include "Shared/Service/Ads/AdEvents.h"
 #include "Shared/Service/Ads/Extensions.h"
 #include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdInfoExtensions.h"
 #include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
-#include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdClickedParams.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdClosedParams.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdLoadFailedParams.h"
@@ -26,7 +22,6 @@ namespace Shared::Service::Ads::SharedLevelPlay::RV {
 
 using Core::Async::IAsyncOperation;
 using Core::Async::SharedAsyncOperation;
-using Schedule::SharedRoutineServiceExtensions;
 using Sdk::Ads::LevelPlayAdInfo;
 using Tracking::TrackingUtility;
 namespace Events = Tracking::TrackingEvent;
@@ -39,14 +34,6 @@ std::shared_ptr<IAsyncOperation<RewardedAdOperation>> FailedShow(const std::stri
   return operation;
 }
 
-std::optional<std::string> UnitName(const std::optional<LevelPlayAdInfo>& info) {
-  if (!info) return std::nullopt;
-  return info->AdUnitName;
-}
-std::optional<std::string> UnitId(const std::optional<LevelPlayAdInfo>& info) {
-  if (!info) return std::nullopt;
-  return info->AdUnitId;
-}
 }  // namespace
 
 const std::shared_ptr<IAsyncOperation<Utils::TimeOut>>& LevelPlayRewardAdWrapper::AlwaysSuccessLoadOperation() {
@@ -58,17 +45,9 @@ const std::shared_ptr<IAsyncOperation<Utils::TimeOut>>& LevelPlayRewardAdWrapper
   return kOperation;
 }
 
-LevelPlayRewardAdWrapper::LevelPlayRewardAdWrapper(std::string id)
-    : Id(std::move(id)), _self(std::make_shared<LevelPlayRewardAdWrapper*>(this)) {}
+LevelPlayRewardAdWrapper::LevelPlayRewardAdWrapper(std::string id) : Id(std::move(id)) {}
 
-LevelPlayRewardAdWrapper::~LevelPlayRewardAdWrapper() { StopRoutines(); }
-
-void LevelPlayRewardAdWrapper::StopRoutines() {
-  for (Engine::RoutineHandle* handle : {&_loadCoroutine, &_closeCoroutine, &_resumedCoroutine}) {
-    if (*handle) SharedRoutineServiceExtensions::StopSharedRoutine(*handle);
-    handle->Reset();
-  }
-}
+LevelPlayRewardAdWrapper::~LevelPlayRewardAdWrapper() = default;
 
 bool LevelPlayRewardAdWrapper::RequireCreate() const {
   switch (_lifeCycleState) {
@@ -82,8 +61,6 @@ bool LevelPlayRewardAdWrapper::RequireCreate() const {
       return false;
   }
 }
-
-bool LevelPlayRewardAdWrapper::CouldCreate() const { return Engine::Time::time() >= _nextRetryTimestamp; }
 
 bool LevelPlayRewardAdWrapper::IsAdReady() const { return _ad && _ad->IsAdReady(); }
 
@@ -110,7 +87,7 @@ void LevelPlayRewardAdWrapper::Create() {
 }
 
 void LevelPlayRewardAdWrapper::DestroyAd() {
-  StopRoutines();
+  _routines.StopAll();
   if (_ad) _ad->DestroyAd();
   _ad.reset();
   CachedAdInfo.reset();
@@ -125,8 +102,7 @@ void LevelPlayRewardAdWrapper::LoadAd() {
     SendLoad();
     return;
   }
-  _loadCoroutine =
-      SharedRoutineServiceExtensions::StartSharedRoutine(LoadRoutine(_self, ApsRewardedFetcher->Handle(*ApsSlotId)));
+  _routines.Start(kLoadRoutine, LoadRoutine(_routines.Self(), ApsRewardedFetcher->Handle(*ApsSlotId)));
 }
 
 void LevelPlayRewardAdWrapper::SendLoad() {
@@ -139,13 +115,10 @@ Engine::Routine LevelPlayRewardAdWrapper::LoadRoutine(std::weak_ptr<LevelPlayRew
                                                       std::shared_ptr<IAsyncOperation<>> bid) {
   // Whatever the bid's outcome the load goes out; a bid that never answers must not hold the
   // unit in LoadStarted for the rest of the run.
-  const double deadline = Engine::Time::realtimeSinceStartupAsDouble() + BidWaitSeconds;
-  Engine::WaitUntil answered{[bid, deadline] {
-    return !bid || bid->IsComplete() || Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
-  }};
+  Engine::WaitUntil answered = FullScreenAdUnits::BidAnsweredOrLate(std::move(bid), BidWaitSeconds);
   co_await answered;
   if (auto alive = self.lock()) {
-    (*alive)->_loadCoroutine.Reset();
+    (*alive)->_routines.Ended(kLoadRoutine);
     (*alive)->SendLoad();
   }
 }
@@ -158,7 +131,7 @@ void LevelPlayRewardAdWrapper::OnAdLoaded(const std::optional<LevelPlayAdInfo>& 
     return;
   }
   CachedAdInfo = adInfo;
-  _retryCount = 0;
+  _backOff.Succeeded();
   _lifeCycleState = RV::LifeCycleState::LoadSucceeded;
   TrackingUtility::Track(Events::AdLoadSucceededParams::Rewarded(adInfo->AdUnitName, adInfo->AdUnitId));
 }
@@ -166,9 +139,7 @@ void LevelPlayRewardAdWrapper::OnAdLoaded(const std::optional<LevelPlayAdInfo>& 
 void LevelPlayRewardAdWrapper::OnAdLoadFailed(const std::optional<Sdk::Ads::LevelPlayAdError>& error) {
   CachedAdInfo.reset();
   _lifeCycleState = RV::LifeCycleState::LoadFailed;
-  if (_retryCount < static_cast<int>(MaxRetryCountValue)) ++_retryCount;
-  const float exponent = std::min(static_cast<float>(_retryCount), MaxRetryCountValue);
-  _nextRetryTimestamp = Engine::Time::time() + std::pow(RetryPowerValue, exponent);
+  _backOff.Failed();
   TrackingUtility::Track(
       Events::AdLoadFailedParams::Rewarded(error ? std::to_string(error->ErrorCode) : std::string("1989"),
                                            error ? error->ErrorMessage : std::string("adError is null."),
@@ -176,7 +147,8 @@ void LevelPlayRewardAdWrapper::OnAdLoadFailed(const std::optional<Sdk::Ads::Leve
 }
 
 void LevelPlayRewardAdWrapper::OnAdDisplayed(const std::optional<LevelPlayAdInfo>& adInfo) {
-  TrackingUtility::Track(Events::AdShowSucceededParams::Rewarded(_placement, UnitName(adInfo), UnitId(adInfo)));
+  TrackingUtility::Track(Events::AdShowSucceededParams::Rewarded(
+      _placement, LevelPlayAdInfoExtensions::AdUnitName(adInfo), LevelPlayAdInfoExtensions::AdUnitId(adInfo)));
   AdEvents::OnRewardedAdShowStartedEvent().Invoke();
 }
 
@@ -194,9 +166,9 @@ void LevelPlayRewardAdWrapper::OnAdDisplayFailed(
                             : std::nullopt;
     operation->Fail(reason);
   }
-  TrackingUtility::Track(Events::AdShowFailedParams::Rewarded(_placement.value_or("Unknown"), reason, description,
-                                                              UnitName(info).value_or("null"),
-                                                              UnitId(info).value_or("null")));
+  TrackingUtility::Track(Events::AdShowFailedParams::Rewarded(
+      _placement.value_or("Unknown"), reason, description, LevelPlayAdInfoExtensions::AdUnitName(info).value_or("null"),
+      LevelPlayAdInfoExtensions::AdUnitId(info).value_or("null")));
   AdEvents::OnRewardedAdShowCompletedEvent().Invoke();
 }
 
@@ -206,15 +178,16 @@ void LevelPlayRewardAdWrapper::OnAdRewarded(const std::optional<LevelPlayAdInfo>
 }
 
 void LevelPlayRewardAdWrapper::OnAdClicked(const std::optional<LevelPlayAdInfo>& adInfo) {
-  TrackingUtility::Track(Events::AdClickedParams::Rewarded(_placement, UnitName(adInfo), UnitId(adInfo)));
+  TrackingUtility::Track(Events::AdClickedParams::Rewarded(_placement, LevelPlayAdInfoExtensions::AdUnitName(adInfo),
+                                                           LevelPlayAdInfoExtensions::AdUnitId(adInfo)));
 }
 
 void LevelPlayRewardAdWrapper::OnAdClosed(const std::optional<LevelPlayAdInfo>& adInfo) {
-  if (_resumedCoroutine) SharedRoutineServiceExtensions::StopSharedRoutine(_resumedCoroutine);
-  _resumedCoroutine.Reset();
-  _closeCoroutine = SharedRoutineServiceExtensions::StartSharedRoutine(DelayedCloseRoutine(_self));
-  TrackingUtility::Track(
-      Events::AdClosedParams::Rewarded(_placement.value_or("null"), UnitName(adInfo), UnitId(adInfo)));
+  _routines.Stop(kResumedRoutine);
+  _routines.Start(kCloseRoutine, DelayedCloseRoutine(_routines.Self()));
+  TrackingUtility::Track(Events::AdClosedParams::Rewarded(_placement.value_or("null"),
+                                                          LevelPlayAdInfoExtensions::AdUnitName(adInfo),
+                                                          LevelPlayAdInfoExtensions::AdUnitId(adInfo)));
 }
 
 void LevelPlayRewardAdWrapper::OnAdInfoChanged(const std::optional<LevelPlayAdInfo>& adInfo) { CachedAdInfo = adInfo; }
@@ -240,10 +213,9 @@ Engine::Routine LevelPlayRewardAdWrapper::DelayedCloseRoutine(std::weak_ptr<Leve
   auto alive = self.lock();
   if (!alive) co_return;
   LevelPlayRewardAdWrapper& wrapper = **alive;
-  wrapper._closeCoroutine.Reset();
+  wrapper._routines.Ended(kCloseRoutine);
   wrapper.SettleShow("!_showOperation.Data.IsRewarded");
-  if (wrapper._resumedCoroutine) SharedRoutineServiceExtensions::StopSharedRoutine(wrapper._resumedCoroutine);
-  wrapper._resumedCoroutine.Reset();
+  wrapper._routines.Stop(kResumedRoutine);
 }
 
 Engine::Routine LevelPlayRewardAdWrapper::ResumedRoutine(std::weak_ptr<LevelPlayRewardAdWrapper*> self, float seconds) {
@@ -252,14 +224,13 @@ Engine::Routine LevelPlayRewardAdWrapper::ResumedRoutine(std::weak_ptr<LevelPlay
   auto alive = self.lock();
   if (!alive) co_return;
   LevelPlayRewardAdWrapper& wrapper = **alive;
-  wrapper._resumedCoroutine.Reset();
+  wrapper._routines.Ended(kResumedRoutine);
   wrapper.SettleShow("Ad closed by _HandleOnApplicationResumed");
 }
 
 void LevelPlayRewardAdWrapper::OnAppPause(bool paused) {
   if (paused || !_showOperation) return;
-  if (_resumedCoroutine) SharedRoutineServiceExtensions::StopSharedRoutine(_resumedCoroutine);
-  _resumedCoroutine = SharedRoutineServiceExtensions::StartSharedRoutine(ResumedRoutine(_self, ResumeWatchdogSeconds));
+  _routines.Start(kResumedRoutine, ResumedRoutine(_routines.Self(), ResumeWatchdogSeconds));
 }
 
 std::shared_ptr<IAsyncOperation<RewardedAdOperation>> LevelPlayRewardAdWrapper::ShowAd(const IAdPlacement& placement) {
