@@ -65,6 +65,7 @@ const ExpectedTask kTasks[] = {
     {"ErrorTrackingService", TaskType::TimeOut, "success"},
     {"AudioMediator", TaskType::TimeOut, "success"},
     {"LevelPlayRewardAdService", TaskType::TimeOut, "success"},
+    {"LevelPlayInterstitialAdService", TaskType::TimeOut, "success"},
     {"LevelPlayBannerAdService", TaskType::TimeOut, "success"},
 };
 
