@@ -94,6 +94,7 @@
 #include "Shared/Service/Ads/SharedLevelPlay/Banner/LevelPlayBannerAdService.h"
 #include "Shared/Service/Ads/SharedLevelPlay/FS/ApsStaticFetcher.h"
 #include "Shared/Service/Ads/SharedLevelPlay/FS/ApsVideoFetcher.h"
+#include "Shared/Service/Ads/SharedLevelPlay/FS/LevelPlayInterstitialAdService.h"
 #include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdService.h"
 #include "Shared/Service/Ads/SharedLevelPlay/Mrec/ApsMrecFetcher.h"
 #include "Shared/Service/Ads/SharedLevelPlay/Mrec/LevelPlayMrecAdService.h"
@@ -303,6 +304,9 @@ BindingTable ProjectBindings() {
         Shared::Core::LifeCycle::IApplicationPause>(34, {ServiceAttribute()});
   t.Row<LevelPlay::Mrec::LevelPlayMrecAdService, Shared::Service::Ads::IMrecAd, IInitializable, ISharedUtility>(
       35, {ServiceAttribute()});
+  t.Row<LevelPlay::FS::LevelPlayInterstitialAdService, Shared::Service::Ads::IInterstitialAd, IInitializable,
+        ISharedUtility, Shared::Utilities::ISharedLogTag, Shared::Core::LifeCycle::IFrameUpdate,
+        Shared::Core::LifeCycle::IApplicationPause>(36, {ServiceAttribute()});
   t.Row<LevelPlay::Banner::LevelPlayBannerAdService, Shared::Service::Ads::IBannerAd, IInitializable, ISharedUtility,
         Shared::Core::LifeCycle::IFrameUpdate, Shared::Utilities::ISharedLogTag>(37, {ServiceAttribute()});
   t.Row<Shared::Service::AdQuality::AdQualityService, Shared::Service::AdQuality::IAdQualityService, IInitializable,

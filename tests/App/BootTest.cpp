@@ -66,6 +66,7 @@ const ExpectedTask kTasks[] = {
     {"ErrorTrackingService", TaskType::TimeOut, "success"},
     {"AudioMediator", TaskType::TimeOut, "success"},
     {"LevelPlayRewardAdService", TaskType::TimeOut, "success"},
+    {"LevelPlayInterstitialAdService", TaskType::TimeOut, "success"},
     {"LevelPlayBannerAdService", TaskType::TimeOut, "success"},
 };
 
@@ -79,6 +80,7 @@ enum Scenario : unsigned {
   kDefault = 0,
   kConsentForm = 1u << 0,  // a consent form is required and answered
   kForcedClose = 1u << 1,  // the last run left a match without an end
+  kLateLoad = 1u << 2,     // loading ends late enough for the interstitial load pass to follow
 };
 
 // The tracked events of a start-up in order, ending with the quit's session pause; a row with a
@@ -93,6 +95,7 @@ const ExpectedEvent kEvents[] = {
     {"game_interupted", nullptr, Context::Restricted}, {"session_start_customs", nullptr, Context::Idle},
     {"game_screen", "loading", Context::Idle},         {"game_screen", "ump", Context::Idle, kConsentForm},
     {"loading_to_home", nullptr, Context::Restricted}, {"game_end", nullptr, Context::ForcedClose, kForcedClose},
+    {"ad_load", nullptr, Context::Idle, kLateLoad},    {"ad_load_succeeded", nullptr, Context::Idle, kLateLoad},
     {"session_pause_customs", nullptr, Context::Idle},
 };
 
@@ -271,7 +274,8 @@ TEST_F(BootTest, WithoutFirebaseTheStartUpStopsWaitingForRemoteConfigurationAfte
   ASSERT_NE(waited, nullptr);
   EXPECT_NEAR(*waited, 5.0f, 0.05f);
   EXPECT_EQ(outcomes["MobileFirebaseRemoteConfigService"], "timed out");
-  ExpectEvents(ReadEvents(data.path()), kDefault, {"appmetrica"});
+  // Loading ends after the 300th frame, so the interstitial loop's pass at frame 360 comes before the quit.
+  ExpectEvents(ReadEvents(data.path()), kLateLoad, {"appmetrica"});
 }
 
 // The gate unlocked remotely holds the start-up on its dialog until the player answers it.

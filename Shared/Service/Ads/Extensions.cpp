@@ -1,9 +1,8 @@
 #include "Shared/Service/Ads/Extensions.h"
 
-#include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdInfoExtensions.h"
+#include "Shared/Service/Ads/SharedLevelPlay/FullScreenAdUnits.h"
 #include "Shared/Service/Ads/SharedLevelPlay/RV/LevelPlayRewardAdWrapper.h"
 #include "Shared/Utilities/SharedUtilities.h"
-#include "Shared/Utils/NumberText.h"
 
 namespace Shared::Service::Ads {
 
@@ -23,13 +22,7 @@ void Extensions::CreateAd(RewardWrappers& wrappers) {
 }
 
 Utils::OrderedMap<std::string, std::string> Extensions::ToRevenueMap(const RewardWrappers& wrappers) {
-  Utils::OrderedMap<std::string, std::string> map;
-  for (const auto& wrapper : wrappers)
-    map.Set(wrapper->Id, wrapper->CachedAdInfo
-                             ? Utils::NumberText::Format(
-                                   SharedLevelPlay::LevelPlayAdInfoExtensions::FixedRevenue(wrapper->CachedAdInfo))
-                             : std::string("null"));
-  return map;
+  return SharedLevelPlay::FullScreenAdUnits::ToRevenueMap(wrappers);
 }
 
 }  // namespace Shared::Service::Ads

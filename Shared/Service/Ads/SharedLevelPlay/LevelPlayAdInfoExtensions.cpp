@@ -18,4 +18,15 @@ std::string LevelPlayAdInfoExtensions::DebugLessField(const std::optional<Sdk::A
   return Engine::Json::Dump(j);
 }
 
+std::optional<std::string> LevelPlayAdInfoExtensions::AdUnitName(
+    const std::optional<Sdk::Ads::LevelPlayAdInfo>& adInfo) {
+  if (!adInfo) return std::nullopt;
+  return adInfo->AdUnitName;
+}
+
+std::optional<std::string> LevelPlayAdInfoExtensions::AdUnitId(const std::optional<Sdk::Ads::LevelPlayAdInfo>& adInfo) {
+  if (!adInfo) return std::nullopt;
+  return adInfo->AdUnitId;
+}
+
 }  // namespace Shared::Service::Ads::SharedLevelPlay

@@ -12,7 +12,7 @@ class IInitializable {
   virtual ~IInitializable() = default;
   virtual bool IsInitialized() const = 0;
   // Starts the start-up work; the operation completes when it is done.
-  virtual std::shared_ptr<Async::IAsyncOperation<>> Initialize() = 0;
+  virtual std::shared_ptr<Core::Async::IAsyncOperation<>> Initialize() = 0;
 };
 
 }  // namespace Shared::Core::Handler::Routine::Initializable

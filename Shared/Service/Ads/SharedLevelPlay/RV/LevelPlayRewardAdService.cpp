@@ -5,7 +5,7 @@
 #include "Platform/Engine/Time.h"
 #include "Shared/Service/Ads/Extensions.h"
 #include "Shared/Service/Ads/RewardedAdFailMessageResolver.h"
-#include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdInfoExtensions.h"
+#include "Shared/Service/Ads/SharedLevelPlay/FullScreenAdUnits.h"
 #include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdNotReadyParams.h"
 #include "Shared/Service/Tracking/TrackingUtility.h"
@@ -111,15 +111,9 @@ std::shared_ptr<IAsyncOperation<RewardedAdOperation>> LevelPlayRewardAdService::
     operation->Fail(std::move(reason));
     return operation;
   };
-  if (!_stateData) return refused("!IsInitialized");
+  if (!_stateData) return refused(std::string(FullScreenAdUnits::kNotInitialized));
   if (_stateData->ShowOperation) return _stateData->ShowOperation;
-  LevelPlayRewardAdWrapper* bestOne = nullptr;
-  for (const auto& wrapper : _rewardWrappers) {
-    if (!wrapper->IsAdReady() || !wrapper->CachedAdInfo) continue;
-    if (!bestOne || LevelPlayAdInfoExtensions::FixedRevenue(bestOne->CachedAdInfo) <
-                        LevelPlayAdInfoExtensions::FixedRevenue(wrapper->CachedAdInfo))
-      bestOne = wrapper.get();
-  }
+  LevelPlayRewardAdWrapper* bestOne = FullScreenAdUnits::BestReady(_rewardWrappers);
   if (!bestOne) {
     Tracking::TrackingUtility::Track(Tracking::TrackingEvent::AdNotReadyParams::Rewarded(name));
     return refused("bestOne == null");

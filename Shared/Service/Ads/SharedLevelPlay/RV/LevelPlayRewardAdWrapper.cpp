@@ -1,16 +1,12 @@
 #include "Shared/Service/Ads/SharedLevelPlay/RV/LevelPlayRewardAdWrapper.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "Platform/Engine/Time.h"
 #include "Shared/Service/Ads/AdEvents.h"
 #include "Shared/Service/Ads/Extensions.h"
 #include "Shared/Service/Ads/SharedLevelPlay/LevelPlayAdInfoExtensions.h"
 #include "Shared/Service/Aps/ApsBid.h"
 #include "Shared/Service/NotificationCenter/SharedNotificationCenter.h"
-#include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdClickedParams.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdClosedParams.h"
 #include "Shared/Service/Tracking/TrackingEvent/AdLoadFailedParams.h"
@@ -27,7 +23,6 @@ namespace Shared::Service::Ads::SharedLevelPlay::RV {
 
 using Core::Async::IAsyncOperation;
 using Core::Async::SharedAsyncOperation;
-using Schedule::SharedRoutineServiceExtensions;
 using Sdk::Ads::LevelPlayAdInfo;
 using Tracking::TrackingUtility;
 namespace Events = Tracking::TrackingEvent;
@@ -40,14 +35,6 @@ std::shared_ptr<IAsyncOperation<RewardedAdOperation>> FailedShow(const std::stri
   return operation;
 }
 
-std::optional<std::string> UnitName(const std::optional<LevelPlayAdInfo>& info) {
-  if (!info) return std::nullopt;
-  return info->AdUnitName;
-}
-std::optional<std::string> UnitId(const std::optional<LevelPlayAdInfo>& info) {
-  if (!info) return std::nullopt;
-  return info->AdUnitId;
-}
 }  // namespace
 
 const std::shared_ptr<IAsyncOperation<Utils::TimeOut>>& LevelPlayRewardAdWrapper::AlwaysSuccessLoadOperation() {
@@ -59,17 +46,9 @@ const std::shared_ptr<IAsyncOperation<Utils::TimeOut>>& LevelPlayRewardAdWrapper
   return kOperation;
 }
 
-LevelPlayRewardAdWrapper::LevelPlayRewardAdWrapper(std::string id)
-    : Id(std::move(id)), _self(std::make_shared<LevelPlayRewardAdWrapper*>(this)) {}
+LevelPlayRewardAdWrapper::LevelPlayRewardAdWrapper(std::string id) : Id(std::move(id)) {}
 
-LevelPlayRewardAdWrapper::~LevelPlayRewardAdWrapper() { StopRoutines(); }
-
-void LevelPlayRewardAdWrapper::StopRoutines() {
-  for (Engine::RoutineHandle* handle : {&_loadCoroutine, &_closeCoroutine, &_resumedCoroutine}) {
-    if (*handle) SharedRoutineServiceExtensions::StopSharedRoutine(*handle);
-    handle->Reset();
-  }
-}
+LevelPlayRewardAdWrapper::~LevelPlayRewardAdWrapper() = default;
 
 bool LevelPlayRewardAdWrapper::RequireCreate() const {
   switch (_lifeCycleState) {
@@ -83,8 +62,6 @@ bool LevelPlayRewardAdWrapper::RequireCreate() const {
       return false;
   }
 }
-
-bool LevelPlayRewardAdWrapper::CouldCreate() const { return Engine::Time::time() >= _nextRetryTimestamp; }
 
 bool LevelPlayRewardAdWrapper::IsAdReady() const { return _ad && _ad->IsAdReady(); }
 
@@ -111,7 +88,7 @@ void LevelPlayRewardAdWrapper::Create() {
 }
 
 void LevelPlayRewardAdWrapper::DestroyAd() {
-  StopRoutines();
+  _routines.StopAll();
   if (_ad) _ad->DestroyAd();
   _ad.reset();
   CachedAdInfo.reset();
@@ -126,8 +103,7 @@ void LevelPlayRewardAdWrapper::LoadAd() {
     SendLoad();
     return;
   }
-  _loadCoroutine =
-      SharedRoutineServiceExtensions::StartSharedRoutine(LoadRoutine(_self, ApsRewardedFetcher->Handle(*ApsSlotId)));
+  _routines.Start(kLoadRoutine, LoadRoutine(_routines.Self(), ApsRewardedFetcher->Handle(*ApsSlotId)));
 }
 
 void LevelPlayRewardAdWrapper::SendLoad() {
@@ -138,11 +114,12 @@ void LevelPlayRewardAdWrapper::SendLoad() {
 
 Engine::Routine LevelPlayRewardAdWrapper::LoadRoutine(std::weak_ptr<LevelPlayRewardAdWrapper*> self,
                                                       std::shared_ptr<IAsyncOperation<>> bid) {
-  // Whatever the bid's outcome the load goes out.
+  // Whatever the bid's outcome the load goes out; a bid that never answers must not hold the
+  // unit in LoadStarted for the rest of the run.
   Engine::WaitUntil answered = Aps::ApsBid::WaitForBid(std::move(bid), BidWaitSeconds);
   co_await answered;
   if (auto alive = self.lock()) {
-    (*alive)->_loadCoroutine.Reset();
+    (*alive)->_routines.Ended(kLoadRoutine);
     (*alive)->SendLoad();
   }
 }
@@ -155,7 +132,7 @@ void LevelPlayRewardAdWrapper::OnAdLoaded(const std::optional<LevelPlayAdInfo>& 
     return;
   }
   CachedAdInfo = adInfo;
-  _retryCount = 0;
+  _backOff.Succeeded();
   _lifeCycleState = RV::LifeCycleState::LoadSucceeded;
   TrackingUtility::Track(Events::AdLoadSucceededParams::Rewarded(adInfo->AdUnitName, adInfo->AdUnitId));
 }
@@ -163,9 +140,7 @@ void LevelPlayRewardAdWrapper::OnAdLoaded(const std::optional<LevelPlayAdInfo>& 
 void LevelPlayRewardAdWrapper::OnAdLoadFailed(const std::optional<Sdk::Ads::LevelPlayAdError>& error) {
   CachedAdInfo.reset();
   _lifeCycleState = RV::LifeCycleState::LoadFailed;
-  if (_retryCount < static_cast<int>(MaxRetryCountValue)) ++_retryCount;
-  const float exponent = std::min(static_cast<float>(_retryCount), MaxRetryCountValue);
-  _nextRetryTimestamp = Engine::Time::time() + std::pow(RetryPowerValue, exponent);
+  _backOff.Failed();
   TrackingUtility::Track(
       Events::AdLoadFailedParams::Rewarded(error ? std::to_string(error->ErrorCode) : std::string("1989"),
                                            error ? error->ErrorMessage : std::string("adError is null."),
@@ -173,7 +148,8 @@ void LevelPlayRewardAdWrapper::OnAdLoadFailed(const std::optional<Sdk::Ads::Leve
 }
 
 void LevelPlayRewardAdWrapper::OnAdDisplayed(const std::optional<LevelPlayAdInfo>& adInfo) {
-  TrackingUtility::Track(Events::AdShowSucceededParams::Rewarded(_placement, UnitName(adInfo), UnitId(adInfo)));
+  TrackingUtility::Track(Events::AdShowSucceededParams::Rewarded(
+      _placement, LevelPlayAdInfoExtensions::AdUnitName(adInfo), LevelPlayAdInfoExtensions::AdUnitId(adInfo)));
   AdEvents::OnRewardedAdShowStartedEvent().Invoke();
 }
 
@@ -191,9 +167,9 @@ void LevelPlayRewardAdWrapper::OnAdDisplayFailed(
                             : std::nullopt;
     operation->Fail(reason);
   }
-  TrackingUtility::Track(Events::AdShowFailedParams::Rewarded(_placement.value_or("Unknown"), reason, description,
-                                                              UnitName(info).value_or("null"),
-                                                              UnitId(info).value_or("null")));
+  TrackingUtility::Track(Events::AdShowFailedParams::Rewarded(
+      _placement.value_or("Unknown"), reason, description, LevelPlayAdInfoExtensions::AdUnitName(info).value_or("null"),
+      LevelPlayAdInfoExtensions::AdUnitId(info).value_or("null")));
   AdEvents::OnRewardedAdShowCompletedEvent().Invoke();
 }
 
@@ -203,15 +179,16 @@ void LevelPlayRewardAdWrapper::OnAdRewarded(const std::optional<LevelPlayAdInfo>
 }
 
 void LevelPlayRewardAdWrapper::OnAdClicked(const std::optional<LevelPlayAdInfo>& adInfo) {
-  TrackingUtility::Track(Events::AdClickedParams::Rewarded(_placement, UnitName(adInfo), UnitId(adInfo)));
+  TrackingUtility::Track(Events::AdClickedParams::Rewarded(_placement, LevelPlayAdInfoExtensions::AdUnitName(adInfo),
+                                                           LevelPlayAdInfoExtensions::AdUnitId(adInfo)));
 }
 
 void LevelPlayRewardAdWrapper::OnAdClosed(const std::optional<LevelPlayAdInfo>& adInfo) {
-  if (_resumedCoroutine) SharedRoutineServiceExtensions::StopSharedRoutine(_resumedCoroutine);
-  _resumedCoroutine.Reset();
-  _closeCoroutine = SharedRoutineServiceExtensions::StartSharedRoutine(DelayedCloseRoutine(_self));
-  TrackingUtility::Track(
-      Events::AdClosedParams::Rewarded(_placement.value_or("null"), UnitName(adInfo), UnitId(adInfo)));
+  _routines.Stop(kResumedRoutine);
+  _routines.Start(kCloseRoutine, DelayedCloseRoutine(_routines.Self()));
+  TrackingUtility::Track(Events::AdClosedParams::Rewarded(_placement.value_or("null"),
+                                                          LevelPlayAdInfoExtensions::AdUnitName(adInfo),
+                                                          LevelPlayAdInfoExtensions::AdUnitId(adInfo)));
 }
 
 void LevelPlayRewardAdWrapper::OnAdInfoChanged(const std::optional<LevelPlayAdInfo>& adInfo) { CachedAdInfo = adInfo; }
@@ -237,10 +214,9 @@ Engine::Routine LevelPlayRewardAdWrapper::DelayedCloseRoutine(std::weak_ptr<Leve
   auto alive = self.lock();
   if (!alive) co_return;
   LevelPlayRewardAdWrapper& wrapper = **alive;
-  wrapper._closeCoroutine.Reset();
+  wrapper._routines.Ended(kCloseRoutine);
   wrapper.SettleShow("!_showOperation.Data.IsRewarded");
-  if (wrapper._resumedCoroutine) SharedRoutineServiceExtensions::StopSharedRoutine(wrapper._resumedCoroutine);
-  wrapper._resumedCoroutine.Reset();
+  wrapper._routines.Stop(kResumedRoutine);
 }
 
 Engine::Routine LevelPlayRewardAdWrapper::ResumedRoutine(std::weak_ptr<LevelPlayRewardAdWrapper*> self, float seconds) {
@@ -249,14 +225,13 @@ Engine::Routine LevelPlayRewardAdWrapper::ResumedRoutine(std::weak_ptr<LevelPlay
   auto alive = self.lock();
   if (!alive) co_return;
   LevelPlayRewardAdWrapper& wrapper = **alive;
-  wrapper._resumedCoroutine.Reset();
+  wrapper._routines.Ended(kResumedRoutine);
   wrapper.SettleShow("Ad closed by _HandleOnApplicationResumed");
 }
 
 void LevelPlayRewardAdWrapper::OnAppPause(bool paused) {
   if (paused || !_showOperation) return;
-  if (_resumedCoroutine) SharedRoutineServiceExtensions::StopSharedRoutine(_resumedCoroutine);
-  _resumedCoroutine = SharedRoutineServiceExtensions::StartSharedRoutine(ResumedRoutine(_self, ResumeWatchdogSeconds));
+  _routines.Start(kResumedRoutine, ResumedRoutine(_routines.Self(), ResumeWatchdogSeconds));
 }
 
 std::shared_ptr<IAsyncOperation<RewardedAdOperation>> LevelPlayRewardAdWrapper::ShowAd(const IAdPlacement& placement) {

@@ -17,6 +17,7 @@
 #include "Shared/Service/Ads/IAdPlacement.h"
 #include "Shared/Service/Ads/IRewardedAdFailMessageResolver.h"
 #include "Shared/Service/Ads/RewardedAdOperation.h"
+#include "Shared/Service/Ads/SharedLevelPlay/FullScreenAdUnits.h"
 #include "Shared/Service/Ads/SharedLevelPlay/RV/LifeCycleState.h"
 #include "Shared/Utilities/ISharedLogTag.h"
 #include "Shared/Utilities/ISharedUtility.h"
@@ -29,8 +30,8 @@ class LevelPlayRewardAdWrapper final : public Utilities::ISharedUtility, public 
   using ShowOperation = Core::Async::IAsyncOperation<RewardedAdOperation>;
 
   static constexpr std::string_view kFullName = "Shared.Service.Ads.SharedLevelPlay.RV.LevelPlayRewardAdWrapper";
-  static constexpr float RetryPowerValue = 2.0f;
-  static constexpr float MaxRetryCountValue = 6.0f;
+  static constexpr float RetryPowerValue = LoadBackOff::RetryPowerValue;
+  static constexpr float MaxRetryCountValue = LoadBackOff::MaxRetryCountValue;
   // Seconds of real time a load waits for its Amazon bid before it goes out without one.
   static constexpr float BidWaitSeconds = 5.0f;
   // Seconds of real time after a resume without a close before the show is settled.
@@ -56,8 +57,8 @@ class LevelPlayRewardAdWrapper final : public Utilities::ISharedUtility, public 
 
   RV::LifeCycleState LifeCycleState() const { return _lifeCycleState; }
   // Seconds of the scaled clock from which the next rebuild may happen.
-  float NextRetryTimestamp() const { return _nextRetryTimestamp; }
-  int RetryCount() const { return _retryCount; }
+  float NextRetryTimestamp() const { return _backOff.NextRetryTimestamp(); }
+  int RetryCount() const { return _backOff.RetryCount(); }
   bool HasPendingShow() const { return static_cast<bool>(_showOperation); }
 
   // A new SDK object with the eight callbacks attached (the old one destroyed first).
@@ -69,7 +70,7 @@ class LevelPlayRewardAdWrapper final : public Utilities::ISharedUtility, public 
   void OnAppPause(bool paused);
 
   bool RequireCreate() const;
-  bool CouldCreate() const;
+  bool CouldCreate() const { return _backOff.CouldRetry(); }
   bool RequireLoad() const { return _lifeCycleState == RV::LifeCycleState::Created; }
   bool IsAdReady() const;
   bool ContainsZeroRevenue() const;
@@ -88,7 +89,6 @@ class LevelPlayRewardAdWrapper final : public Utilities::ISharedUtility, public 
   void SendLoad();
   // Settles the pending show as the reward says, with `failReason` when there was none.
   void SettleShow(const char* failReason);
-  void StopRoutines();
 
   static Engine::Routine LoadRoutine(std::weak_ptr<LevelPlayRewardAdWrapper*> self,
                                      std::shared_ptr<Core::Async::IAsyncOperation<>> bid);
@@ -100,13 +100,9 @@ class LevelPlayRewardAdWrapper final : public Utilities::ISharedUtility, public 
   std::optional<std::string> _placement;
   std::shared_ptr<Core::Async::SharedAsyncOperation<RewardedAdOperation>> _showOperation;
   RV::LifeCycleState _lifeCycleState = RV::LifeCycleState::Initialized;
-  float _nextRetryTimestamp = 0.0f;
-  int _retryCount = 0;
-  Engine::RoutineHandle _resumedCoroutine;
-  Engine::RoutineHandle _loadCoroutine;
-  Engine::RoutineHandle _closeCoroutine;
-  // Routines that resume after the wrapper is gone find this empty.
-  std::shared_ptr<LevelPlayRewardAdWrapper*> _self;
+  LoadBackOff _backOff;
+  enum RoutineSlot : std::size_t { kLoadRoutine, kCloseRoutine, kResumedRoutine, kRoutineSlots };
+  UnitRoutines<LevelPlayRewardAdWrapper, kRoutineSlots> _routines{this};
 };
 
 }  // namespace Shared::Service::Ads::SharedLevelPlay::RV
