@@ -1,12 +1,20 @@
 #include "Shared/Core/IoC/Container.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Platform/Engine/Log.h"
 
 namespace Shared::Core::IoC {
 
 Container::~Container() {
+  for (auto& hook : _disposing) {
+    try {
+      hook();
+    } catch (const std::exception& e) {
+      Engine::Log::Exception(e, "Container.OnDisposing");
+    }
+  }
   // Objects go in the reverse order of their creation, so each outlives those made after it (a
   // later one may hold a link to an earlier one). The bindings let go first, leaving the creation
   // list the last owner; given objects, which were there before any was made, go last.

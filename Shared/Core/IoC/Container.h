@@ -139,6 +139,9 @@ class Container final : public Resolver {
   // binding order, then calls Initialize() once on each of the latter, in binding order.
   void FinishInstall();
   bool installed() const { return _installed; }
+  // Runs `hook` when the container is destroyed, before any of its objects goes, so whoever keeps
+  // raw pointers to them (the per-frame list) can let go first.
+  void OnDisposing(std::function<void()> hook) { _disposing.push_back(std::move(hook)); }
 
   // Fills an object created elsewhere.
   template <class T>
@@ -173,6 +176,7 @@ class Container final : public Resolver {
   std::vector<std::string> _createdNames;
   std::vector<const Slot*> _constructing;
   bool _installed = false;
+  std::vector<std::function<void()>> _disposing;
 };
 
 }  // namespace Shared::Core::IoC

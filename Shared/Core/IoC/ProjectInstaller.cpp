@@ -29,6 +29,14 @@ void ProjectInstaller::InstallBindings(Container& container, const BindingTable&
   auto* life = holder->AddComponent<LifeCycle::AppLifeCycle>();
   _holder = holder;
   _appLifeCycle = life;
+  // The life cycle calls container objects through raw pointers: when the container goes first,
+  // the holder must stop calling them.
+  container.OnDisposing([lifeCycle = _appLifeCycle] {
+    if (LifeCycle::AppLifeCycle* alive = lifeCycle.Get()) {
+      alive->sequenceFrameUpdate().Clear();
+      alive->sequenceApplicationPause().Clear();
+    }
+  });
   Service::Schedule::SharedRoutineServiceExtensions::SetRoutineHost(life);
   Utilities::SharedUtilities::SetSharedHolder(holder);
   Engine::Scene::DontDestroyOnLoad(holder);

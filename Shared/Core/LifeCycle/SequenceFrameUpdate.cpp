@@ -46,11 +46,21 @@ void SequenceFrameUpdate::RemoveNow(IFrameUpdate* member) {
                  _updates.end());
 }
 
+void SequenceFrameUpdate::Clear() {
+  _addBuffer.clear();
+  _removeBuffer.clear();
+  if (_isLocked)
+    _clearedDuringPass = true;
+  else
+    _updates.clear();
+}
+
 void SequenceFrameUpdate::Update() {
   _isLocked = true;
-  // The set does not change during the pass (changes are buffered), so plain iteration is safe.
-  // Each member is isolated: one that throws is logged and the pass goes on.
+  // The set does not change during the pass (changes are buffered, a clear waits for its end), so
+  // plain iteration is safe. Each member is isolated: one that throws is logged and the pass goes on.
   for (const Member& m : _updates) {
+    if (_clearedDuringPass) break;
     try {
       m.item->Update();
     } catch (const std::exception& e) {
@@ -60,6 +70,10 @@ void SequenceFrameUpdate::Update() {
     }
   }
   _isLocked = false;
+  if (_clearedDuringPass) {
+    _clearedDuringPass = false;
+    _updates.clear();
+  }
   if (!_removeBuffer.empty()) {
     for (IFrameUpdate* r : _removeBuffer) RemoveNow(r);
     _removeBuffer.clear();
@@ -82,9 +96,16 @@ void SequenceApplicationPause::Remove(IApplicationPause* member) {
                  _members.end());
 }
 
+void SequenceApplicationPause::Clear() {
+  _members.clear();
+  ++_clears;
+}
+
 void SequenceApplicationPause::OnAppPause(bool paused) {
   auto members = _members;
+  const unsigned clears = _clears;
   for (const auto& [m, name] : members) {
+    if (_clears != clears) break;
     try {
       m->OnAppPause(paused);
     } catch (const std::exception& e) {

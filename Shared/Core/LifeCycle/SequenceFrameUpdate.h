@@ -17,6 +17,8 @@ class SequenceFrameUpdate : public IFrameUpdate {
   void Add(IFrameUpdate* member, std::string_view typeName = {});
   void Remove(IFrameUpdate* member);
   void Update() override;
+  // Drops every member and buffered change; during a pass, the pass ends after the current member.
+  void Clear();
 
   bool Contains(const IFrameUpdate* member) const;
   std::size_t Count() const { return _updates.size(); }
@@ -34,6 +36,7 @@ class SequenceFrameUpdate : public IFrameUpdate {
   std::vector<Member> _addBuffer;
   std::vector<IFrameUpdate*> _removeBuffer;
   bool _isLocked = false;
+  bool _clearedDuringPass = false;
 };
 
 class SequenceApplicationPause : public IApplicationPause {
@@ -41,10 +44,13 @@ class SequenceApplicationPause : public IApplicationPause {
   void Add(IApplicationPause* member, std::string_view typeName = {});
   void Remove(IApplicationPause* member);
   void OnAppPause(bool paused) override;
+  // Drops every member; a notice under way reaches no further member.
+  void Clear();
   std::size_t Count() const { return _members.size(); }
 
  private:
   std::vector<std::pair<IApplicationPause*, std::string>> _members;
+  unsigned _clears = 0;
 };
 
 }  // namespace Shared::Core::LifeCycle

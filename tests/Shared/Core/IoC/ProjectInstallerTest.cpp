@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Shared/Core/IoC/BindingTable.h"
 #include "Shared/Core/IoC/IoCExtensions.h"
 #include "Shared/Service/Schedule/SharedRoutineServiceExtensions.h"
@@ -14,12 +16,16 @@ using Shared::Core::LifeCycle::IFrameUpdate;
 namespace {
 
 int g_made = 0;
+int g_ticks = 0;
 
 struct Ticker : IFrameUpdate {
   static constexpr std::string_view kFullName = "Test.Ticker";
   int ticks = 0;
   Ticker() { ++g_made; }
-  void Update() override { ++ticks; }
+  void Update() override {
+    ++ticks;
+    ++g_ticks;
+  }
 };
 
 struct Starter : IInitializable {
@@ -52,6 +58,7 @@ class ProjectInstallerTest : public TestSupport::EngineTest {
  protected:
   void SetUp() override {
     g_made = 0;
+    g_ticks = 0;
     InitializableRegistry::Clear();
     IoCExtensions::Reset();
   }
@@ -168,3 +175,18 @@ TEST_F(ProjectInstallerTest, BootBindsTheConfigurationFirstAndSetsTheFrameRatePo
 }
 
 }  // namespace
+
+TEST_F(ProjectInstallerTest, AContainerThatGoesBeforeItsHolderIsNoLongerUpdated) {
+  BindingTable table;
+  table.Row<Ticker, IFrameUpdate>(1, {ServiceAttribute(false)});
+  auto early = std::make_unique<Container>();
+  ProjectInstaller earlyInstaller;
+  earlyInstaller.InstallBindings(*early, table);
+  early->FinishInstall();
+  Step(1);
+  ASSERT_EQ(g_ticks, 1);
+  ASSERT_NE(earlyInstaller.holder(), nullptr);
+  early.reset();  // the persistent holder lives on
+  Step(2);
+  EXPECT_EQ(g_ticks, 1);
+}

@@ -67,6 +67,21 @@ TEST_F(SequenceFrameUpdateTest, AThrowingMemberIsIsolatedAndTheBuffersStillApply
   EXPECT_EQ(log().CountContaining(Engine::LogType::Exception, "Test.Bad.Update"), 1u);
 }
 
+TEST_F(SequenceFrameUpdateTest, AClearDuringAPassEndsItAndDropsTheBuffers) {
+  Member clearer, after, added;
+  clearer.onUpdate = [&] {
+    seq.Add(&added);
+    seq.Clear();
+  };
+  seq.Add(&clearer);
+  seq.Add(&after);
+  seq.Update();
+  EXPECT_EQ(after.calls, 0);  // its owner may already be gone
+  EXPECT_EQ(seq.Count(), 0u);
+  seq.Update();
+  EXPECT_EQ(added.calls, 0);
+}
+
 TEST_F(SequenceFrameUpdateTest, PauseFanOutIsolatesMembers) {
   struct Listener : IApplicationPause {
     std::vector<bool> seen;
