@@ -1,5 +1,6 @@
 #include "Content/GameScene.h"
 
+#include <memory>
 #include <string>
 
 #include "Content/Skins/SkinCatalogue.h"
@@ -68,7 +69,21 @@ GameScene::Parts GameScene::Build() {
   Engine::Camera* mainCamera = CreateCamera("MainCamera", false);
   mainCamera->sceneObject().SetTag(std::string(Engine::Camera::kMainCameraTag));
   parts.mainCamera = mainCamera;
+  parts.cameraManager = rig->sceneObject().AddComponent<Game::CameraManager>();
+  parts.cameraManager->virtualCamera = rig;
+  auto* collider = mainCamera->sceneObject().AddComponent<Game::CameraCollider>();
+  collider->fallingObjectLayer = 1 << GameScene::kPropLayer;
+  collider->transparentMaterial = std::make_shared<Engine::Material>("SeeThrough", "Transparent");
+  collider->transparentMaterial->SetColor(Engine::Color{1.0f, 1.0f, 1.0f, kSeeThroughAlpha});
+  parts.cameraCollider = collider;
   parts.dioramaCamera = CreateCamera("DioramaCamera", true);
+  Engine::SceneObject* dioramaParent = Engine::SceneObject::Create("DioramaParent");
+  dioramaParent->transform().SetParent(&parts.dioramaCamera->transform(), false);
+  dioramaParent->transform().SetLocalPosition(kDioramaPlace);
+  auto* diorama = parts.dioramaCamera->sceneObject().AddComponent<Game::DioramaPopupCamera>();
+  diorama->_camera = parts.dioramaCamera;
+  diorama->_parent = &dioramaParent->transform();
+  parts.dioramaPopupCamera = diorama;
   parts.gameManager->mainCamera = parts.mainCamera;
   parts.gameManager->dioramaCamera = parts.dioramaCamera;
   Shared::Service::Ump::GameInterruptScreen::SetUpdater(
@@ -81,6 +96,8 @@ void GameScene::Forget() {
   Game::LevelManager::SetLineUp({});
   Game::TimersManager::ResetLevelTimer();
   Game::GameManager::ResetStatics();
+  // The see-through arrays hold this scene's material.
+  Game::CameraCollider::ResetTransparentCache();
 }
 
 }  // namespace Content

@@ -6,8 +6,10 @@
 //     touch surface (a full-screen object beneath the screens carrying the touch handler and the
 //     joystick), handed to the level manager as its line-up;
 //  5. the match countdown's owner, 6. the booster stock keeper (kept across scene loads);
-//  7. the match camera ("MainCamera", tagged so) and the home diorama camera ("DioramaCamera"),
-//     both handed to the game manager;
+//  7. the match camera ("MainCamera", tagged so, with the see-through props of its line of sight),
+//     the rig's zoom with the player's level, and the home diorama camera ("DioramaCamera", with
+//     the diorama loader and the parent its diorama is placed under), both cameras handed to the
+//     game manager;
 //  8. the consent step's screen hook, pointed at the game manager.
 // Everything wakes inside Build; the game manager's Start (the LOADING state) runs in the next
 // frame, so it finds every part awake. The app and the tests build the scene through this.
@@ -17,6 +19,9 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Rendering/FollowCamera.h"
 #include "Platform/Engine/UI/Joystick.h"
+#include "Scripts/View/Controller/Camera/CameraCollider.h"
+#include "Scripts/View/Controller/Camera/CameraManager.h"
+#include "Scripts/View/Controller/Camera/DioramaPopupCamera.h"
 #include "Scripts/View/Manager/BoosterManager.h"
 #include "Scripts/View/Manager/GameManager.h"
 #include "Scripts/View/Manager/LevelManager.h"
@@ -35,6 +40,11 @@ class GameScene {
   static constexpr float kJoystickArea = 400.0f;
   // Behind and above the player's vortel.
   static constexpr Engine::Vector3 kFollowOffset{0.0f, 25.0f, -15.0f};
+  // The layer props rest on; the match camera sees through those in its way.
+  static constexpr int kPropLayer = 8;
+  static constexpr float kSeeThroughAlpha = 0.3f;
+  // In front of the diorama camera, in its local space.
+  static constexpr Engine::Vector3 kDioramaPlace{0.0f, 0.0f, 10.0f};
 
   struct Parts {
     Engine::Ref<Game::SkinManager> skinManager;
@@ -48,6 +58,9 @@ class GameScene {
     Engine::Ref<Game::BoosterManager> boosterManager;
     Engine::Ref<Engine::Camera> mainCamera;
     Engine::Ref<Engine::Camera> dioramaCamera;
+    Engine::Ref<Game::CameraManager> cameraManager;
+    Engine::Ref<Game::CameraCollider> cameraCollider;
+    Engine::Ref<Game::DioramaPopupCamera> dioramaPopupCamera;
   };
 
   static Parts Build();
