@@ -10,6 +10,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Scripts/Define/Layers.h"
 #include "Scripts/Define/Tags.h"
+#include "Scripts/View/Controller/Bot/BotTimerBest.h"
 #include "Scripts/View/Controller/Vortel/Vortel.h"
 #include "Scripts/View/Controller/Vortel/VortelJoystickController.h"
 
@@ -98,7 +99,14 @@ Engine::SceneObject* BuildVortel(bool isMainPlayer) {
 
   auto* vortel = root->AddComponent<Game::Vortel>();
   vortel->_isMainPlayer = isMainPlayer;
-  if (isMainPlayer) root->AddComponent<Game::VortelJoystickController>();
+  if (isMainPlayer) {
+    root->AddComponent<Game::VortelJoystickController>();
+  } else {
+    auto* steering = root->AddComponent<Game::BotTimerBest>();
+    steering->eatableObjectsMask = Game::LayersMask::ON_GROUND;
+    steering->minDetectionRadius = VortelTemplates::kBotMinDetectionRadius;
+    steering->searchSpeed = VortelTemplates::kBotSearchSpeed;
+  }
   vortel->betterEatingData = {5.0f, 10.0f, -2.0f, 5.0f};
   Game::Vortel::EditorReferences& refs = vortel->references;
   refs.powerUps = &powerUps->transform();

@@ -18,7 +18,7 @@
 // The triggers are the vortel's trigger objects (its enter layer); the pipe and the scoring
 // triggers its collider objects (its alternate layer, met only by the props it swallows).
 // Skin anchor, labels, crown, particles and the heading arrow complete it. The player's vortel
-// steers from the joystick; the bots' steering comes with its own behaviours.
+// steers from the joystick, a bot's heads for the nearest prop it may swallow.
 #pragma once
 
 #include <string_view>
@@ -41,6 +41,10 @@ class VortelTemplates {
   static constexpr float kOpening = 1.0f;
   static constexpr float kPipeInside = 1.9f;
   static constexpr float kPipeWall = 0.1f;
+  // A bot's prop search: the sphere starts at 10 and widens by 5 units a second while it holds
+  // nothing the bot may swallow, so that a bot far from food finds some within a few seconds.
+  static constexpr float kBotMinDetectionRadius = 10.0f;
+  static constexpr float kBotSearchSpeed = 5.0f;
 
   static void Register();
 };

@@ -1,0 +1,13 @@
+// A bot steering with the bots' settings (speed 9, search radius 10) but no per-frame steering of
+// its own: a vortel carrying it stays put.
+#pragma once
+
+#include "Scripts/View/Controller/Bot/BotVortelController.h"
+
+namespace Game {
+
+class BotTimerEasy : public BotVortelController {
+  ENGINE_COMPONENT("Game.BotTimerEasy")
+};
+
+}  // namespace Game
