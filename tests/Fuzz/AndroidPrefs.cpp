@@ -17,13 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Sdk::Android::Bridge& bridge = Sdk::Android::Bridge::Current();
   bridge.UseDataFolder(folder);
   Sdk::Android::SharedPreferences prefs = bridge.GetDefaultSharedPreferences();
-  prefs.getString("IABTCF_TCString", "");
-  prefs.getString("IABTCF_PurposeConsents", "");
-  try {
-    prefs.getInt("IABTCF_gdprApplies", 0);
-  } catch (const Sdk::Android::BridgeError&) {
-    // A text where a number belongs: the Java side's ClassCastException.
-  }
+  // A value of the wrong kind (a number where a text belongs, or the other way round) is the
+  // Java side's ClassCastException, which reaches the caller as a bridge error.
+  const auto read = [](auto&& get) {
+    try {
+      get();
+    } catch (const Sdk::Android::BridgeError&) {
+    }
+  };
+  read([&] { prefs.getString("IABTCF_TCString", ""); });
+  read([&] { prefs.getString("IABTCF_PurposeConsents", ""); });
+  read([&] { prefs.getInt("IABTCF_gdprApplies", 0); });
   prefs.edit().putString("IABTCF_TCString", "fuzz").commit();
   bridge.UseDataFolder(folder);
   return 0;
